@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+enum class Icon { Information, Warning };
+enum class Buttons { Ok, YesNo, AbortRetryIgnore };
+enum class Answer { Ok, Yes, No, Abort, Retry, Ignore };
+
+struct Message {
+  QString title;
+  QString text;  // lines joined by "\r\n"
+  Icon icon = Icon::Warning;
+  Buttons buttons = Buttons::Ok;
+  std::optional<Answer> defaultButton;  // the first button when unset
+};
+
+// Every message and input box of the program goes through this, so that
+// tests can script the answers.
+class Prompt {
+ public:
+  virtual ~Prompt() = default;
+  virtual Answer message(const Message& message) = 0;
+  // Empty optional on Cancel; OK with an empty box gives an empty string.
+  virtual std::optional<QString> input(const QString& title, const QString& prompt,
+                                       const QString& defaultText) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace platform {
+
+// A millisecond timer whose tick never starts while an earlier tick is still
+// running (a modal box inside a tick runs a nested event loop in which other
+// timers keep firing).
+class Ticker : public QObject {
+  Q_OBJECT
+ public:
+  explicit Ticker(int intervalMs, QObject* parent = nullptr);
+  void start();
+  void stop();
+  bool isActive() const;
+
+ signals:
+  void tick();
+
+ private:
+  void onTimeout();
+  QTimer timer_;
+  bool ticking_ = false;
+};
+
+}  // namespace platform

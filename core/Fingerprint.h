@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "SchemeRecord.h"
+
+namespace modSchemes {
+
+// Eight upper-case hexadecimal digits: CRC32 over the decimal text of all 297
+// bytes in the fingerprint's own byte order.
+std::string SchemeFingerprint(const SchemeRecord& record);
+
+}  // namespace modSchemes

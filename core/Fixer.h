@@ -1,0 +1,15 @@
+#pragma once
+
+#include "SchemeRecord.h"
+
+namespace modSchemes {
+
+struct FixResult {
+  SchemeRecord record;  // the fixed copy
+  int fixes = 0;        // how many bytes changed
+};
+
+// Brings every value outside the game's ranges back to the nearest allowed one.
+FixResult FixScheme(const SchemeRecord& record);
+
+}  // namespace modSchemes

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "SchemeRecord.h"
+
+namespace modSchemes {
+
+enum class ReadError {
+  None,
+  NotRegularFile,  // folder, named pipe, device, socket, missing
+  CannotRead,      // open or read failed
+  WrongLength,     // not 297 or 221 bytes
+  BadSignature,    // not "SCHM"
+  BadVersion,      // version byte not 1 or 2
+};
+
+struct ReadResult {
+  std::optional<SchemeRecord> record;  // set exactly when error is None
+  ReadError error = ReadError::None;
+  std::string detail;  // the platform's words for CannotRead, else empty
+};
+
+// The acceptance test on a file's whole content: length 297 or 221, "SCHM",
+// version 1 or 2 (length and version not compared). A version-1 image leaves
+// bytes 221..296 at 0.
+ReadResult parseSchemeImage(std::span<const std::uint8_t> image);
+
+// Reads a scheme file safely for anything a user can drop: only a regular
+// file is opened, without blocking, and never more than 298 bytes are read.
+ReadResult readSchemeFile(const std::filesystem::path& path);
+
+// A user's own save is flushed to disk before it replaces the old file; a
+// generated scheme, which can be rolled again, is not.
+enum class Durability { Flushed, Fast };
+
+struct WriteResult {
+  bool ok = true;
+  std::string error;  // the platform's description when !ok
+  explicit operator bool() const { return ok; }
+};
+
+// Writes exactly the record's 297 bytes. An existing file is replaced
+// atomically: a temporary file in the same folder is renamed over it, so a
+// failure leaves the old file as it was and no temporary file behind.
+WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
+                            Durability durability);
+
+}  // namespace modSchemes

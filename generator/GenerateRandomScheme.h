@@ -1,0 +1,21 @@
+#pragma once
+
+#include "RandomSource.h"
+#include "SchemeRecord.h"
+
+namespace modSchemes {
+
+enum class GenerationMode { Default, NoWeapons, WalkForWeapons };
+
+// walkForWeapons wins over noWeapons.
+constexpr GenerationMode effectiveMode(bool noWeapons, bool walkForWeapons) {
+  if (walkForWeapons) return GenerationMode::WalkForWeapons;
+  if (noWeapons) return GenerationMode::NoWeapons;
+  return GenerationMode::Default;
+}
+
+// A fresh, complete version-2 record rolled from the source.
+SchemeRecord GenerateRandomScheme(RandomSource& source, bool noWeapons, bool walkForWeapons,
+                                  bool overkill);
+
+}  // namespace modSchemes

@@ -1,0 +1,33 @@
+#include "ScriptedPrompt.h"
+
+namespace testsupport {
+
+platform::Answer ScriptedPrompt::message(const platform::Message& message) {
+  messages.push_back(message);
+  if (!messageAnswers.empty()) {
+    const platform::Answer answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+  }
+  if (message.defaultButton) return *message.defaultButton;
+  switch (message.buttons) {
+    case platform::Buttons::YesNo:
+      return platform::Answer::Yes;
+    case platform::Buttons::AbortRetryIgnore:
+      return platform::Answer::Abort;
+    case platform::Buttons::Ok:
+      break;
+  }
+  return platform::Answer::Ok;
+}
+
+std::optional<QString> ScriptedPrompt::input(const QString& title, const QString& prompt,
+                                             const QString& defaultText) {
+  inputs.push_back({title, prompt, defaultText});
+  if (inputAnswers.empty()) return std::nullopt;
+  std::optional<QString> answer = inputAnswers.front();
+  inputAnswers.pop_front();
+  return answer;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "Prompt.h"
+
+namespace testsupport {
+
+// Records every box the program shows and answers from a script; an empty
+// script answers a message with its default (or first) button and an input
+// box with Cancel.
+class ScriptedPrompt : public platform::Prompt {
+ public:
+  struct Input {
+    QString title;
+    QString prompt;
+    QString defaultText;
+  };
+
+  platform::Answer message(const platform::Message& message) override;
+  std::optional<QString> input(const QString& title, const QString& prompt,
+                               const QString& defaultText) override;
+
+  std::deque<platform::Answer> messageAnswers;
+  std::deque<std::optional<QString>> inputAnswers;
+  std::vector<platform::Message> messages;
+  std::vector<Input> inputs;
+};
+
+}  // namespace testsupport
