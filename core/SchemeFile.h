@@ -22,7 +22,7 @@ enum class ReadError {
 struct ReadResult {
   std::optional<SchemeRecord> record;  // set exactly when error is None
   ReadError error = ReadError::None;
-  std::string detail;  // the platform's words for CannotRead, else empty
+  std::string detail;  // the platform's words (CannotRead, a missing file), else empty
 };
 
 // The acceptance test on a file's whole content: length 297 or 221, "SCHM",
@@ -40,7 +40,8 @@ enum class Durability { Flushed, Fast };
 
 struct WriteResult {
   bool ok = true;
-  std::string error;  // the platform's description when !ok
+  std::string error;      // the platform's description when !ok
+  bool replaced = false;  // an existing file of that name was replaced
   explicit operator bool() const { return ok; }
 };
 

@@ -102,7 +102,8 @@ const std::array<FieldName, 39>& namedFields();
 inline constexpr std::uint8_t kLandscapeMin = 12;
 inline constexpr std::uint8_t kLandscapeMax = 247;
 int landscapeKind(std::uint8_t byte);
-// The amount a byte of 12..247 stands for (1..30, 35..100 by 5, 110..250 by 10).
+// The amount a byte of 12..247 stands for (1..30, 35..100 by 5, 110..250 by 10);
+// a byte outside that range reads as its clamped value.
 int landscapeAmount(std::uint8_t byte);
 std::string_view landscapeKindText(int kind);  // "Nothing", "Landmines", "Barels", ...
 std::uint8_t clampLandscape(std::uint8_t byte);

@@ -12,11 +12,15 @@ class SingleInstance {
  public:
   explicit SingleInstance(const QString& lockPath = defaultLockPath());
   bool acquired() const { return acquired_; }
+  // Only a lock held by a live copy counts: when the lock cannot be made at
+  // all (no such folder, no permission) the program runs rather than vanish.
+  bool anotherCopyRunning() const { return anotherCopy_; }
   static QString defaultLockPath();
 
  private:
   std::unique_ptr<QLockFile> lock_;
   bool acquired_ = false;
+  bool anotherCopy_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,74 @@
+#include "Startup.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <utility>
+
+#include "Caption.h"
+#include "Paths.h"
+#include "SchemeRecord.h"
+#include "frmMain.h"
+
+namespace app {
+
+namespace {
+
+void disable(const frmMain& window, const char* name) {
+  if (auto* control = window.control<QWidget>(QLatin1String(name))) control->setEnabled(false);
+}
+
+}  // namespace
+
+Zarvel::Zarvel(std::unique_ptr<platform::SingleInstance> lock)
+    : lock_(std::move(lock)), source_(modSchemes::clockSeed()) {}
+
+Zarvel::~Zarvel() = default;
+
+platform::Message schemesFolderWarning(const QString& schemesFolder) {
+  platform::Message message;
+  message.title = titleText();
+  message.text = QStringList{
+      QStringLiteral("Warning: schemes folder not found. You will be unable to save any scheme."),
+      QString(), schemesFolder, QString(),
+      QStringLiteral("- place zarvel.exe into W:A directory and try again")}
+                     .join(QLatin1String("\r\n"));
+  message.icon = platform::Icon::Warning;
+  message.buttons = platform::Buttons::Ok;
+  return message;
+}
+
+std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment) {
+  auto lock = std::make_unique<platform::SingleInstance>(environment.lockPath);
+  if (lock->anotherCopyRunning()) return nullptr;
+
+  std::unique_ptr<Zarvel> zarvel(new Zarvel(std::move(lock)));
+  const platform::SchemePaths paths = platform::buildPaths(environment.programFolder);
+  zarvel->window_ = std::make_unique<frmMain>(
+      WindowServices{zarvel->source_, environment.prompt, environment.shell, paths});
+  frmMain& window = *zarvel->window_;
+  window.setWindowTitle(windowCaption());
+
+  if (!platform::PathFileExists(paths.schemesFolder)) {
+    environment.prompt.message(schemesFolderWarning(paths.schemesFolder));
+    for (const char* name : {"cmdSaveRnd", "chkAutoGen", "cmdSave"}) disable(window, name);
+  }
+  const std::array<std::pair<const QString&, const char*>, 3> launchers{{
+      {paths.gamePath, "cmdStart"},
+      {paths.mirkoltPath, "cmdMirkolt"},
+      {paths.duskwinPath, "cmdDuskwin"},
+  }};
+  for (const auto& [path, button] : launchers) {
+    if (!platform::PathFileExists(path)) disable(window, button);
+  }
+
+  window.record() = modSchemes::defaultRecord();
+  window.ShowScheme();
+  if (auto* save = window.control<QWidget>(QStringLiteral("cmdSave"))) {
+    save->setToolTip(paths.schemesFolder);
+  }
+  window.SetUpWindow();
+  return zarvel;
+}
+
+}  // namespace app

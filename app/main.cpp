@@ -1,0 +1,20 @@
+#include <QApplication>
+
+#include "DialogPrompt.h"
+#include "ShownReport.h"
+#include "Startup.h"
+#include "frmMain.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  platform::DialogPrompt prompt;
+  platform::DesktopShell shell;
+  const auto zarvel = app::startZarvel({QCoreApplication::applicationDirPath(),
+                                        platform::SingleInstance::defaultLockPath(), prompt, shell});
+  if (!zarvel) return 0;
+  application.setWindowIcon(zarvel->window().windowIcon());
+  prompt.setParentWindow(&zarvel->window());
+  app::reportShownWhenAsked(zarvel->window());
+  zarvel->window().show();
+  return application.exec();
+}

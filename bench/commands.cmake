@@ -1,0 +1,2 @@
+add_executable(zarvel_autogen_bench autogen/generate_and_save_bench.cpp)
+target_link_libraries(zarvel_autogen_bench PRIVATE zarvel_commands benchmark::benchmark)

@@ -1,0 +1,3 @@
+add_executable(zarvel_generator_bench generator_bench.cpp)
+target_link_libraries(zarvel_generator_bench PRIVATE zarvel_generator zarvel_core
+  benchmark::benchmark)

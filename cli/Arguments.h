@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "GenerateRandomScheme.h"
+
+namespace zarvelcli {
+
+struct HelpRequest {};
+
+struct GenerateOptions {
+  modSchemes::GenerationMode mode = modSchemes::GenerationMode::Default;
+  bool overkill = false;
+  std::uint32_t count = 1;
+  std::optional<std::uint32_t> seed;         // a clock seed when absent
+  std::optional<std::filesystem::path> out;  // the game's scheme folder when absent
+};
+
+struct FingerprintOptions {
+  std::vector<std::filesystem::path> files;
+};
+
+struct CheckOptions {
+  std::vector<std::filesystem::path> files;
+};
+
+struct FixOptions {
+  std::filesystem::path file;
+  std::optional<std::filesystem::path> out;  // the file itself when absent
+};
+
+struct ShowOptions {
+  std::filesystem::path file;
+  bool json = false;
+};
+
+using Command = std::variant<HelpRequest, GenerateOptions, FingerprintOptions, CheckOptions,
+                             FixOptions, ShowOptions>;
+
+struct ParsedArguments {
+  std::optional<Command> command;  // set exactly when error is empty
+  std::string error;
+};
+
+// The arguments after the program's name.
+ParsedArguments parseArguments(std::span<const std::string> args);
+
+std::string_view usageText();
+
+}  // namespace zarvelcli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "Arguments.h"
+#include "Console.h"
+#include "SchemeFile.h"
+
+namespace zarvelcli {
+
+int runGenerate(const GenerateOptions& options, Console& console,
+                const std::filesystem::path& programFolder);
+int runFingerprint(const FingerprintOptions& options, Console& console);
+int runCheck(const CheckOptions& options, Console& console);
+int runFix(const FixOptions& options, Console& console);
+int runShow(const ShowOptions& options, Console& console);
+
+// "D", "N" or "W", then "O" with overkill.
+std::string modeLetters(modSchemes::GenerationMode mode, bool overkill);
+
+// Why a file was not taken, in a few words.
+std::string readErrorText(const modSchemes::ReadResult& result);
+
+}  // namespace zarvelcli

@@ -1,0 +1,79 @@
+#include <string>
+
+#include "Commands.h"
+#include "Fingerprint.h"
+#include "GenerateRandomScheme.h"
+#include "Progress.h"
+#include "RandomSource.h"
+
+namespace zarvelcli {
+
+namespace fs = std::filesystem;
+using modSchemes::GenerationMode;
+
+namespace {
+
+// Long runs only: a short one is over before a bar could say anything.
+constexpr std::uint32_t kProgressFrom = 2000;
+
+}  // namespace
+
+std::string modeLetters(GenerationMode mode, bool overkill) {
+  std::string letters = mode == GenerationMode::NoWeapons        ? "N"
+                        : mode == GenerationMode::WalkForWeapons ? "W"
+                                                                 : "D";
+  if (overkill) letters += 'O';
+  return letters;
+}
+
+int runGenerate(const GenerateOptions& options, Console& console, const fs::path& programFolder) {
+  const fs::path folder = options.out.value_or(programFolder / "User" / "Schemes");
+  std::error_code ec;
+  const auto status = fs::status(folder, ec);
+  if (!fs::is_directory(status)) {
+    const std::string why = fs::exists(status) ? "Not a directory"
+                            : ec               ? ec.message()
+                                               : "No such file or directory";
+    console.err << "zarvel-cli: cannot write into " << folder.string() << ": " << why << '\n';
+    return kExitFailed;
+  }
+
+  modSchemes::MersenneSource source(options.seed.value_or(modSchemes::clockSeed()));
+  const bool noWeapons = options.mode == GenerationMode::NoWeapons;
+  const bool walkForWeapons = options.mode == GenerationMode::WalkForWeapons;
+  std::string prefix = "~";
+  prefix += modeLetters(options.mode, options.overkill);
+  prefix += '_';
+
+  ProgressBar progress(console.err, options.count,
+                       console.errIsTerminal && options.count > kProgressFrom);
+  std::uint64_t written = 0;
+  std::uint64_t replaced = 0;
+  int exitCode = kExitOk;
+  for (std::uint32_t i = 0; i < options.count; ++i) {
+    const auto record =
+        modSchemes::GenerateRandomScheme(source, noWeapons, walkForWeapons, options.overkill);
+    const std::string name = prefix + modSchemes::SchemeFingerprint(record) + ".wsc";
+    const fs::path path = folder / name;
+    const auto result = modSchemes::writeSchemeFile(path, record, modSchemes::Durability::Fast);
+    if (!result) {
+      progress.finish();
+      console.err << "zarvel-cli: cannot write " << path.string() << ": " << result.error << '\n';
+      exitCode = kExitFailed;
+      break;
+    }
+    ++written;
+    replaced += result.replaced;
+    progress.update(written);
+  }
+  progress.finish();
+
+  console.out << written << (written == 1 ? " scheme" : " schemes") << " written to "
+              << folder.string();
+  // Equal schemes share a name, and a name may be in the folder from before.
+  if (replaced != 0) console.out << " (" << replaced << " replaced a file of the same name)";
+  console.out << '\n';
+  return exitCode;
+}
+
+}  // namespace zarvelcli

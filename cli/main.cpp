@@ -1,0 +1,14 @@
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "ProgramFolder.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  zarvelcli::Console console{std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
+  return zarvelcli::run(args, console, zarvelcli::programFolder(argc > 0 ? argv[0] : ""));
+}

@@ -1,0 +1,70 @@
+#include "AutoGeneration.h"
+
+#include <utility>
+
+#include "GenerateAndSave.h"
+#include "Messages.h"
+#include "Shell.h"
+
+namespace commands {
+
+AutoGeneration::AutoGeneration(platform::Prompt& prompt, modSchemes::RandomSource& source,
+                               QString schemesFolder, std::function<ModeSwitches()> switches,
+                               QObject* parent)
+    : QObject(parent),
+      prompt_(prompt),
+      source_(source),
+      schemesFolder_(std::move(schemesFolder)),
+      switches_(std::move(switches)),
+      ticker_(1) {
+  connect(&ticker_, &platform::Ticker::tick, this, &AutoGeneration::tick);
+}
+
+void AutoGeneration::autoClicked(bool ticked) {
+  if (ticked && !platform::PathFileExists(schemesFolder_)) {
+    emit untickAuto();
+    ticked = false;
+  }
+  setOn(ticked);
+  counterCommand(-1);
+}
+
+void AutoGeneration::counterCommand(int button) {
+  if (button == -1) {
+    counter_ = 0;
+    setCaption(idleCaption());
+  } else if (button == -2) {
+    ++counter_;
+    setCaption(QStringLiteral("Generated: ") + QString::number(counter_));
+  }
+}
+
+void AutoGeneration::tick() {
+  if (GenerateAndSaveScheme(source_, schemesFolder_, switches_())) {
+    counterCommand(-2);
+    return;
+  }
+  // Stopped before the message: its event loop must not run another tick.
+  ticker_.stop();
+  prompt_.message(warning(QStringLiteral("Unknown error at automatic scheme generation. Stopping.")));
+  emit untickAuto();
+  autoClicked(false);
+}
+
+void AutoGeneration::setOn(bool on) {
+  if (on)
+    ticker_.start();
+  else
+    ticker_.stop();
+  if (on_ == on) return;
+  on_ = on;
+  emit activeChanged(on_);
+}
+
+void AutoGeneration::setCaption(const QString& caption) {
+  if (caption_ == caption) return;
+  caption_ = caption;
+  emit saveRandomCaptionChanged(caption_);
+}
+
+}  // namespace commands

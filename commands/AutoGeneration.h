@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "ModeSwitches.h"
+#include "Prompt.h"
+#include "RandomSource.h"
+#include "Ticker.h"
+
+namespace commands {
+
+// Automatic generation behind the "Auto" check box: while on, every tick of a
+// 1 ms timer saves one random scheme and counts it on the "Randomize && Save"
+// button. The window forwards the box's clicks and moves and follows the
+// signals; it holds no state of its own for this.
+class AutoGeneration : public QObject {
+  Q_OBJECT
+ public:
+  // `switches` is read afresh on every tick, so a change of mode applies to
+  // the next file.
+  AutoGeneration(platform::Prompt& prompt, modSchemes::RandomSource& source,
+                 QString schemesFolder, std::function<ModeSwitches()> switches,
+                 QObject* parent = nullptr);
+
+  static QString idleCaption() { return QStringLiteral("Randomize && Save"); }
+
+  bool isOn() const { return on_; }
+  int counter() const { return counter_; }
+  const QString& saveRandomCaption() const { return caption_; }
+
+  // The click of the box, after the toolkit flipped it to `ticked`.
+  void autoClicked(bool ticked);
+  // The box's mouse move: button -1 resets the counter, -2 counts one scheme,
+  // anything else (the real buttons) does nothing.
+  void counterCommand(int button);
+  // One tick of the timer.
+  void tick();
+
+ signals:
+  // The box must show unticked; setting it must not report a click back.
+  void untickAuto();
+  // The box's caption is red exactly while on.
+  void activeChanged(bool on);
+  void saveRandomCaptionChanged(const QString& caption);
+
+ private:
+  void setOn(bool on);
+  void setCaption(const QString& caption);
+
+  platform::Prompt& prompt_;
+  modSchemes::RandomSource& source_;
+  QString schemesFolder_;
+  std::function<ModeSwitches()> switches_;
+  platform::Ticker ticker_;
+  bool on_ = false;
+  int counter_ = 0;
+  QString caption_ = idleCaption();
+};
+
+}  // namespace commands

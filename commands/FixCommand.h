@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Prompt.h"
+#include "SchemeRecord.h"
+
+namespace commands {
+
+// The "Fix scheme" command: the fixed copy of the record, after telling the
+// user how many values were brought back, if any.
+modSchemes::SchemeRecord FixSchemeCommand(platform::Prompt& prompt,
+                                          const modSchemes::SchemeRecord& record);
+
+}  // namespace commands

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "ModeSwitches.h"
+#include "Prompt.h"
+#include "RandomSource.h"
+
+namespace commands {
+
+// Rolls a scheme in the switches' mode and writes it into the scheme folder
+// as prefix + fingerprint + ".wsc", replacing a file of that name. True when
+// the file was written. A failed write leaves a file of the same name that
+// was already there as it was, and nothing of this attempt behind.
+bool GenerateAndSaveScheme(modSchemes::RandomSource& source, const QString& schemesFolder,
+                           const ModeSwitches& switches);
+
+// The click of "Randomize && Save": one scheme, or the path message when the
+// folder is gone. A failed write passes in silence.
+void RandomizeAndSave(platform::Prompt& prompt, modSchemes::RandomSource& source,
+                      const QString& schemesFolder, const ModeSwitches& switches);
+
+}  // namespace commands

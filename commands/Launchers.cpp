@@ -1,0 +1,33 @@
+#include "Launchers.h"
+
+#include "Messages.h"
+
+namespace commands {
+
+void launch(platform::Shell& shell, const QString& path) {
+  if (platform::PathFileExists(path)) shell.open(path, QString());
+}
+
+void openSchemesFolder(platform::Shell& shell, const QString& schemesFolder,
+                       const std::function<void(bool)>& setLabelEnabled) {
+  setLabelEnabled(false);
+  if (platform::PathFileExists(schemesFolder)) shell.open(schemesFolder, schemesFolder);
+  setLabelEnabled(true);
+}
+
+platform::Message aboutMessage() {
+  const QString indent = QStringLiteral("   ");
+  return {QStringLiteral("#About"),
+          joinLines({QStringLiteral("#Author:"), indent + QStringLiteral("The Zarvel developers"),
+                     QString(), QStringLiteral("#My nicks on Wormnet:"),
+                     indent + QStringLiteral("zarvel"),
+                     indent + QStringLiteral("zarvel_dev [Team Zarvel]"), QString(),
+                     QStringLiteral("#My web-site:"), indent + QStringLiteral("https://zarvel.example"),
+                     QString(), QString(), QStringLiteral("GL  HF  GG  SEE YOU ;)")}),
+          platform::Icon::Information, platform::Buttons::AbortRetryIgnore,
+          platform::Answer::Retry};
+}
+
+void showAbout(platform::Prompt& prompt) { prompt.message(aboutMessage()); }
+
+}  // namespace commands

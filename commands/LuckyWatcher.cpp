@@ -1,0 +1,47 @@
+#include "LuckyWatcher.h"
+
+#include <QLocale>
+#include <utility>
+
+#include "Messages.h"
+
+namespace commands {
+
+LuckyWatcher::LuckyWatcher(platform::Prompt& prompt, modSchemes::RandomSource& source,
+                           std::function<QDateTime()> now, QObject* parent)
+    : QObject(parent), prompt_(prompt), source_(source), now_(std::move(now)), ticker_(1) {
+  connect(&ticker_, &platform::Ticker::tick, this, &LuckyWatcher::tick);
+}
+
+void LuckyWatcher::start() { ticker_.start(); }
+
+void LuckyWatcher::tick() {
+  const float r1 = source_.RandomUnit();
+  const float r2 = source_.RandomUnit();
+  if (r1 != r2 || messageOpen_) return;
+  messageOpen_ = true;
+  prompt_.message(luckyMessage(r1, now_()));
+  messageOpen_ = false;
+}
+
+QString luckyNumberText(float r1) {
+  return QLocale::system().toString(static_cast<double>(r1), 'G', 15);
+}
+
+QString dateTimeText(const QDateTime& now) {
+  const QLocale locale = QLocale::system();
+  return (locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+          locale.toString(now.time(), QLocale::LongFormat))
+      .trimmed();
+}
+
+platform::Message luckyMessage(float r1, const QDateTime& now) {
+  return warning(joinLines(
+      {QStringLiteral("WOW. THAT'S AMAZING!!!"), QString(),
+       QStringLiteral("Today is the day, ") + dateTimeText(now) +
+           QStringLiteral(", when we got ULTRAUNIQUE event: RND() = RND()!!!"),
+       QStringLiteral("The VERY lucky number is ") + luckyNumberText(r1) +
+           QStringLiteral(". Remember it, do a screenshoot and send it to author of that program!")}));
+}
+
+}  // namespace commands

@@ -1,0 +1,16 @@
+#include "Messages.h"
+
+namespace commands {
+
+QString joinLines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
+
+platform::Message pathNotFoundMessage(const QString& schemesFolder) {
+  return warning(joinLines({QStringLiteral("Can't save: path not found."), QString(), schemesFolder,
+                            QString(), QStringLiteral("- place zarvel.exe into W:A directory")}));
+}
+
+platform::Message warning(const QString& text) {
+  return {kTitle, text, platform::Icon::Warning, platform::Buttons::Ok, std::nullopt};
+}
+
+}  // namespace commands

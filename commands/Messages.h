@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "Prompt.h"
+
+namespace commands {
+
+inline const QString kTitle = QStringLiteral("Zarvel");
+
+// Lines of a message box are joined the Windows way, as users of the game know them.
+QString joinLines(const QStringList& lines);
+
+// Shown by "Save as..." and "Randomize && Save" when the scheme folder is gone.
+platform::Message pathNotFoundMessage(const QString& schemesFolder);
+
+// A warning with an OK button under the program's title.
+platform::Message warning(const QString& text);
+
+}  // namespace commands

@@ -1,0 +1,77 @@
+#include "SaveAs.h"
+
+#include <system_error>
+
+#include "Fingerprint.h"
+#include "FsPath.h"
+#include "Messages.h"
+#include "SchemeFile.h"
+#include "Shell.h"
+
+namespace commands {
+
+namespace {
+
+QString proposedName(const QString& currentFileName, const modSchemes::SchemeRecord& record) {
+  if (!currentFileName.isEmpty()) return currentFileName;
+  const QString padded = QStringLiteral("0000000") +
+                         QString::fromStdString(modSchemes::SchemeFingerprint(record));
+  return padded.right(8);
+}
+
+platform::Message overwriteQuestion(const QString& name) {
+  return {kTitle,
+          joinLines({QString(), QStringLiteral("File already exists:  ") + name, QString(),
+                     QStringLiteral(" - Overwrite?")}),
+          platform::Icon::Information, platform::Buttons::YesNo, std::nullopt};
+}
+
+platform::Message writeError(const QString& reason) {
+  return warning(QStringLiteral("Error: ") + reason);
+}
+
+}  // namespace
+
+QString withSchemeExtension(const QString& name) {
+  const QString extension = QStringLiteral(".wsc");
+  return name.right(4).toLower() == extension ? name : name + extension;
+}
+
+std::optional<QString> SaveSchemeAs(platform::Prompt& prompt, const QString& schemesFolder,
+                                    const QString& currentFileName,
+                                    modSchemes::SchemeRecord& record) {
+  const QString defaultText = proposedName(currentFileName, record);
+  for (;;) {
+    if (!platform::PathFileExists(schemesFolder)) {
+      prompt.message(pathNotFoundMessage(schemesFolder));
+      return std::nullopt;
+    }
+    const std::optional<QString> answer =
+        prompt.input(kTitle, QStringLiteral("Enter name (w/o extension):\r\n"), defaultText);
+    if (!answer || answer->isEmpty()) return std::nullopt;
+
+    const QString name = withSchemeExtension(*answer);
+    const QString path = schemesFolder + name;
+    // The system calls would cut the name at a NUL and write a different file.
+    if (name.contains(QChar(u'\0'))) {
+      modSchemes::stampHeader(record);
+      prompt.message(writeError(QString::fromStdString(
+          std::make_error_code(std::errc::invalid_argument).message())));
+      return std::nullopt;
+    }
+    if (platform::PathFileExists(path) &&
+        prompt.message(overwriteQuestion(name)) != platform::Answer::Yes)
+      continue;
+
+    modSchemes::stampHeader(record);
+    const modSchemes::WriteResult written =
+        modSchemes::writeSchemeFile(toFsPath(path), record, modSchemes::Durability::Flushed);
+    if (!written) {
+      prompt.message(writeError(QString::fromStdString(written.error)));
+      return std::nullopt;
+    }
+    return path;
+  }
+}
+
+}  // namespace commands

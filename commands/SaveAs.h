@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "Prompt.h"
+#include "SchemeRecord.h"
+
+namespace commands {
+
+// "Save as...": asks for a name, writes the record into the scheme folder and
+// returns the saved file's path, which the window then makes its current file
+// (LoadSchemeFile with nameOnly). Empty when nothing was saved: Cancel, an
+// empty name, a missing folder or a failed write (the last two with a
+// message). The record's Signature and Version are stamped before writing,
+// whether the write succeeds or not. A failed write leaves an existing file
+// exactly as it was.
+std::optional<QString> SaveSchemeAs(platform::Prompt& prompt, const QString& schemesFolder,
+                                    const QString& currentFileName,
+                                    modSchemes::SchemeRecord& record);
+
+// The name as it will be saved: ".wsc" appended unless the last four
+// characters already read ".wsc" in any case.
+QString withSchemeExtension(const QString& name);
+
+}  // namespace commands

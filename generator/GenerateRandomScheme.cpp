@@ -1,0 +1,56 @@
+#include "GenerateRandomScheme.h"
+
+#include "GenerationSteps.h"
+#include "Primitives.h"
+
+namespace modSchemes {
+
+namespace {
+
+template <class Source>
+double Share(Source& source, std::int32_t spread, std::int32_t base) {
+  return static_cast<double>(RandomUpTo(source, spread) + base) / 100.0;
+}
+
+template <class Source>
+StockShares DrawShares(Source& source, GenerationMode mode) {
+  StockShares shares{};
+  switch (mode) {
+    case GenerationMode::Default:
+      shares[0] = Share(source, 40, 60);
+      shares[1] = Share(source, 8, 28);
+      shares[2] = Share(source, 12, 30);
+      shares[3] = Share(source, 8, 14);
+      break;
+    case GenerationMode::NoWeapons:
+      shares[0] = Share(source, 80, 20);
+      break;
+    case GenerationMode::WalkForWeapons:
+      break;
+  }
+  return shares;
+}
+
+template <class Source>
+SchemeRecord Generate(Source& source, GenerationMode mode, bool overkill) {
+  SchemeRecord record;
+  const StockShares shares = DrawShares(source, mode);
+  stampHeader(record);
+  RollOptions(record, source, mode, overkill);
+  SetModeAmounts(record, source, mode, shares);
+  RollWeapons(record, source, mode, overkill, shares);
+  return record;
+}
+
+}  // namespace
+
+SchemeRecord GenerateRandomScheme(RandomSource& source, bool noWeapons, bool walkForWeapons,
+                                  bool overkill) {
+  const GenerationMode mode = effectiveMode(noWeapons, walkForWeapons);
+  if (auto* mersenne = dynamic_cast<MersenneSource*>(&source)) {
+    return Generate(*mersenne, mode, overkill);
+  }
+  return Generate(source, mode, overkill);
+}
+
+}  // namespace modSchemes

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+
+namespace testsupport {
+
+// One run of the command line through the library, with everything it said.
+struct CliRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+inline CliRun runCli(std::vector<std::string> args, const std::filesystem::path& programFolder = {},
+                     bool errIsTerminal = false) {
+  std::ostringstream out, err;
+  zarvelcli::Console console{out, err, errIsTerminal};
+  CliRun run;
+  run.exitCode = zarvelcli::run(args, console, programFolder);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+}  // namespace testsupport

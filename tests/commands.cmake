@@ -1,0 +1,10 @@
+zarvel_add_test(commands_tests QT
+  SOURCES
+    commands/ModeSwitchesTest.cpp
+    commands/SaveAsTest.cpp
+    commands/FixCommandTest.cpp
+    commands/GenerateAndSaveTest.cpp
+    commands/AutoGenerationTest.cpp
+    commands/LuckyWatcherTest.cpp
+    commands/LaunchersTest.cpp
+  LIBS zarvel_commands)

@@ -1,0 +1,163 @@
+#include "LuckyWatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLocale>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "ScriptedPrompt.h"
+#include "ScriptedSource.h"
+
+namespace {
+
+using commands::LuckyWatcher;
+
+const QDateTime kNow(QDate(2031, 12, 24), QTime(21, 5, 9));
+
+// Consecutive draws are never equal: the state steps through 2^24 values.
+class IncreasingSource : public modSchemes::RandomSource {
+ public:
+  float RandomUnit() override {
+    ++taken;
+    state_ = (state_ + 1) % (1u << 24);
+    return std::ldexp(static_cast<float>(state_), -24);
+  }
+  int taken = 0;
+
+ private:
+  std::uint32_t state_ = 0;
+};
+
+// Counts how many of its boxes are open at once; each stays open for a while
+// with the event loop running, as a modal box does.
+struct ModalPrompt : testsupport::ScriptedPrompt {
+  int modalMs = 0;
+  int open = 0;
+  int deepest = 0;
+  std::function<void()> onMessage;
+  platform::Answer message(const platform::Message& m) override {
+    deepest = std::max(deepest, ++open);
+    if (onMessage) onMessage();
+    if (modalMs > 0) {
+      QEventLoop loop;
+      QTimer::singleShot(modalMs, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
+    --open;
+    return ScriptedPrompt::message(m);
+  }
+};
+
+bool waitFor(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 2000) QTest::qWait(2);
+  return done();
+}
+
+QString localised(const char* number) {
+  return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+struct NumberCase {
+  const char* name;
+  float value;
+  const char* text;
+};
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const NumberCase& row, std::ostream* out) { *out << row.name; }
+
+class LuckyNumberText : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(LuckyNumberText, FifteenSignificantDigitsOfTheDouble) {
+  EXPECT_EQ(commands::luckyNumberText(GetParam().value), localised(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LuckyNumberText,
+    ::testing::Values(NumberCase{"Zero", 0.0f, "0"}, NumberCase{"Quarter", 0.25f, "0.25"},
+                      NumberCase{"OneTenthOfSingle", 0.1f, "0.100000001490116"},
+                      NumberCase{"LargestDraw", 0.99999994f, "0.999999940395355"},
+                      NumberCase{"SmallestDraw", 5.9604645e-8f, "5.96046447753906E-08"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LuckyWatcherTick, EqualDrawsShowFourLines) {
+  testsupport::ScriptedPrompt prompt;
+  testsupport::ScriptedSource source({0.25f, 0.25f, 0.5f, 0.75f});
+  LuckyWatcher watcher(prompt, source, [] { return kNow; });
+
+  watcher.tick();
+  watcher.tick();
+
+  EXPECT_EQ(source.taken(), 4u);
+  ASSERT_EQ(prompt.messages.size(), 1u);
+  const platform::Message& m = prompt.messages[0];
+  EXPECT_EQ(m.title, QStringLiteral("Zarvel"));
+  EXPECT_EQ(m.icon, platform::Icon::Warning);
+  EXPECT_EQ(m.buttons, platform::Buttons::Ok);
+  const QStringList lines = m.text.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], QStringLiteral("WOW. THAT'S AMAZING!!!"));
+  EXPECT_EQ(lines[1], QString());
+  const QString head = QStringLiteral("Today is the day, ");
+  const QString tail = QStringLiteral(", when we got ULTRAUNIQUE event: RND() = RND()!!!");
+  ASSERT_TRUE(lines[2].startsWith(head)) << lines[2].toStdString();
+  ASSERT_TRUE(lines[2].endsWith(tail)) << lines[2].toStdString();
+  const QString when = lines[2].mid(head.size(), lines[2].size() - head.size() - tail.size());
+  EXPECT_EQ(when, when.trimmed());
+  for (const char* part : {"24", "05", "09"}) EXPECT_TRUE(when.contains(QLatin1String(part))) << part;
+  EXPECT_EQ(lines[3], QStringLiteral("The VERY lucky number is ") + localised("0.25") +
+                          QStringLiteral(". Remember it, do a screenshoot and send it to author of "
+                                         "that program!"));
+}
+
+TEST(LuckyWatcherTick, MessageNeverOpensOverAnother) {
+  ModalPrompt prompt;
+  testsupport::ScriptedSource source({0.5f});
+  LuckyWatcher watcher(prompt, source, [] { return kNow; });
+  bool reentered = false;
+  prompt.onMessage = [&] {
+    if (reentered) return;
+    reentered = true;
+    watcher.tick();
+  };
+
+  watcher.tick();
+
+  EXPECT_EQ(prompt.messages.size(), 1u);
+  EXPECT_EQ(prompt.deepest, 1);
+  EXPECT_EQ(source.taken(), 4u);  // the tick inside the box still drew
+}
+
+TEST(LuckyWatcherTimer, UnequalDrawsNeverShowAnything) {
+  testsupport::ScriptedPrompt prompt;
+  IncreasingSource source;
+  LuckyWatcher watcher(prompt, source);
+
+  watcher.start();
+  ASSERT_TRUE(waitFor([&] { return source.taken >= 40; }));
+
+  EXPECT_TRUE(prompt.messages.empty());
+  EXPECT_EQ(source.taken % 2, 0);
+}
+
+TEST(LuckyWatcherTimer, KeepsTickingWithOneBoxAtATime) {
+  ModalPrompt prompt;
+  prompt.modalMs = 15;
+  testsupport::ScriptedSource source({0.5f});
+  LuckyWatcher watcher(prompt, source, [] { return kNow; });
+
+  watcher.start();
+  ASSERT_TRUE(waitFor([&] { return prompt.messages.size() >= 3; }));
+
+  EXPECT_EQ(prompt.deepest, 1);
+}
+
+}  // namespace

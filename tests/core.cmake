@@ -1,0 +1,8 @@
+zarvel_add_test(zarvel_core_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/core/SchemeRecordTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/SchemeFileTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/CrcTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/FingerprintTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/FixerTest.cpp
+  LIBS zarvel_core)

@@ -1,0 +1,8 @@
+zarvel_add_test(zarvel_generator_tests
+  SOURCES
+    generator/RandomSourceTest.cpp
+    generator/PrimitivesTest.cpp
+    generator/OptionRulesTest.cpp
+    generator/WeaponRulesTest.cpp
+    generator/GenerateRandomSchemeTest.cpp
+  LIBS zarvel_generator)

@@ -1,0 +1,15 @@
+# Holds the single-copy lock in a process of its own until it is killed.
+add_executable(zarvel_lock_holder ${CMAKE_CURRENT_LIST_DIR}/platform/LockHolder.cpp)
+target_link_libraries(zarvel_lock_holder PRIVATE zarvel_platform)
+
+zarvel_add_test(zarvel_platform_tests QT
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/platform/PathsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/ShellTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/DialogPromptTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/TickerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/SingleInstanceTest.cpp
+  LIBS zarvel_platform)
+target_compile_definitions(zarvel_platform_tests PRIVATE
+  ZARVEL_LOCK_HOLDER="$<TARGET_FILE:zarvel_lock_holder>")
+add_dependencies(zarvel_platform_tests zarvel_lock_holder)

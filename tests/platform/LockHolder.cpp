@@ -1,0 +1,16 @@
+#include <QCoreApplication>
+#include <QThread>
+#include <cstdio>
+
+#include "SingleInstance.h"
+
+// Takes the lock named on the command line, says so, and holds it until killed.
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  if (argc != 2) return 2;
+  const platform::SingleInstance instance(QString::fromLocal8Bit(argv[1]));
+  if (!instance.acquired()) return 1;
+  std::puts("locked");
+  std::fflush(stdout);
+  for (;;) QThread::sleep(60);
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "SingleInstance.h"
+
+namespace {
+
+class SingleInstanceTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  QString lockPath() const { return dir.filePath(QStringLiteral("zarvel.lock")); }
+  QTemporaryDir dir;
+};
+
+TEST_F(SingleInstanceTest, SecondCopyInTheSameProcessIsRefused) {
+  const platform::SingleInstance first(lockPath());
+  ASSERT_TRUE(first.acquired());
+  EXPECT_FALSE(first.anotherCopyRunning());
+  const platform::SingleInstance second(lockPath());
+  EXPECT_FALSE(second.acquired());
+  EXPECT_TRUE(second.anotherCopyRunning());
+}
+
+TEST_F(SingleInstanceTest, LockIsFreedWhenItsHolderEnds) {
+  { const platform::SingleInstance first(lockPath()); ASSERT_TRUE(first.acquired()); }
+  const platform::SingleInstance next(lockPath());
+  EXPECT_TRUE(next.acquired());
+}
+
+TEST_F(SingleInstanceTest, LiveHolderInAnotherProcessBlocksAndAKilledOneIsTakenOver) {
+  QProcess holder;
+  holder.start(QStringLiteral(ZARVEL_LOCK_HOLDER), {lockPath()});
+  ASSERT_TRUE(holder.waitForStarted(5000));
+  ASSERT_TRUE(holder.waitForReadyRead(5000));
+  ASSERT_EQ(holder.readAllStandardOutput().trimmed(), QByteArray("locked"));
+
+  {
+    const platform::SingleInstance second(lockPath());
+    EXPECT_FALSE(second.acquired());
+    EXPECT_TRUE(second.anotherCopyRunning());
+  }
+
+  holder.kill();
+  ASSERT_TRUE(holder.waitForFinished(5000));
+  const platform::SingleInstance after(lockPath());
+  EXPECT_TRUE(after.acquired());
+}
+
+TEST_F(SingleInstanceTest, LockThatCannotBeMadeLetsTheProgramRun) {
+  const platform::SingleInstance instance(dir.filePath(QStringLiteral("no/such/folder/zarvel.lock")));
+  EXPECT_FALSE(instance.acquired());
+  EXPECT_FALSE(instance.anotherCopyRunning());
+}
+
+TEST(SingleInstanceDefault, LockLivesInThePerUserRuntimeFolder) {
+  const QString path = platform::SingleInstance::defaultLockPath();
+  EXPECT_TRUE(path.endsWith(QStringLiteral("/zarvel.lock")));
+  EXPECT_GT(path.size(), QStringLiteral("/zarvel.lock").size());
+}
+
+}  // namespace

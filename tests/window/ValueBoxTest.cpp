@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "EventLabel.h"
+#include "ValueBox.h"
+
+namespace {
+
+struct KeyCase {
+  const char* name;
+  int key;
+  const char16_t* text;
+  Qt::KeyboardModifiers modifiers;
+  bool passes;
+};
+
+class ValueBoxFilter : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(ValueBoxFilter, LetsDigitsAndCharacterlessKeysThrough) {
+  const KeyCase& c = GetParam();
+  const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf16(c.text));
+  EXPECT_EQ(ValueBox::passesFilter(event), c.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ValueBoxFilter,
+    ::testing::Values(KeyCase{"Zero", Qt::Key_0, u"0", {}, true},
+                      KeyCase{"Nine", Qt::Key_9, u"9", {}, true},
+                      KeyCase{"KeypadDigit", Qt::Key_5, u"5", Qt::KeypadModifier, true},
+                      KeyCase{"Letter", Qt::Key_A, u"a", {}, false},
+                      KeyCase{"Minus", Qt::Key_Minus, u"-", {}, false},
+                      KeyCase{"Space", Qt::Key_Space, u" ", {}, false},
+                      KeyCase{"Backspace", Qt::Key_Backspace, u"\b", {}, false},
+                      KeyCase{"BackspaceWithoutText", Qt::Key_Backspace, u"", {}, false},
+                      KeyCase{"Return", Qt::Key_Return, u"\r", {}, false},
+                      KeyCase{"CtrlV", Qt::Key_V, u"\x16", Qt::ControlModifier, false},
+                      KeyCase{"CtrlA", Qt::Key_A, u"\x01", Qt::ControlModifier, false},
+                      KeyCase{"Delete", Qt::Key_Delete, u"\x7f", {}, true},
+                      KeyCase{"LeftArrow", Qt::Key_Left, u"", {}, true},
+                      KeyCase{"End", Qt::Key_End, u"", {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ValueBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.resize(200, 100);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QTest::mouseMove(&host, QPoint(host.width() - 1, host.height() - 1));  // away from any control
+    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  }
+  QWidget host;
+};
+
+TEST_F(ValueBoxTest, TypingKeepsDigitsOnlyUpToThree) {
+  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  box.show();
+  box.setFocus();
+  QTest::keyClicks(&box, "1a-2 x34");
+  EXPECT_EQ(box.text(), "123");
+}
+
+TEST_F(ValueBoxTest, BackspaceIsDiscardedAndDeleteWorks) {
+  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  box.show();
+  box.setText("45");
+  box.setFocus();
+  box.setCursorPosition(2);
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  EXPECT_EQ(box.text(), "45");
+  box.setCursorPosition(0);
+  QTest::keyClick(&box, Qt::Key_Delete);
+  EXPECT_EQ(box.text(), "5");
+}
+
+TEST_F(ValueBoxTest, ProgramTextReportsOnlyRealChanges) {
+  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  QSignalSpy changes(&box, &QLineEdit::textChanged);
+  box.setText("7");
+  box.setText("7");
+  box.setText("8");
+  EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(ValueBoxTest, PressSelectsWholeTextSoTypingReplacesIt) {
+  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  box.show();
+  box.setText("123");
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 3, box.height() / 2));
+  EXPECT_EQ(box.selectedText(), "123");
+  QTest::keyClick(&box, Qt::Key_7);
+  EXPECT_EQ(box.text(), "7");
+}
+
+TEST_F(ValueBoxTest, PlainBoxPlacesTheCaretOnPress) {
+  ValueBox box(ValueBox::Press::KeepsCaret, &host);
+  box.show();
+  box.setText("123");
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 3, box.height() / 2));
+  EXPECT_FALSE(box.hasSelectedText());
+}
+
+TEST_F(ValueBoxTest, DisabledBoxLetsThePointerReachTheLabelBeneath) {
+  EventLabel label(&host);
+  label.setGeometry(0, 0, 200, 40);
+  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  box.setGeometry(100, 5, 60, 30);
+  label.show();
+  box.show();
+  QSignalSpy moves(&label, &EventLabel::moved);
+
+  box.setEnabled(false);
+  QTest::mouseMove(&host, QPoint(120, 20));
+  EXPECT_EQ(moves.count(), 1);
+
+  box.setEnabled(true);
+  QTest::mouseMove(&host, QPoint(130, 20));
+  EXPECT_EQ(moves.count(), 1) << "an enabled box keeps the pointer";
+
+  QTest::mouseMove(&host, QPoint(20, 20));
+  EXPECT_EQ(moves.count(), 2);
+}
+
+TEST_F(ValueBoxTest, TakesNoDrops) {
+  const ValueBox box(ValueBox::Press::SelectsAll);
+  EXPECT_FALSE(box.acceptDrops());
+}
+
+struct FocusCase {
+  const char* name;
+  Qt::FocusReason reason;
+  bool reported;
+};
+
+class ValueBoxFocus : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(ValueBoxFocus, ReportsFocusGoingToAnotherControl) {
+  ValueBox box(ValueBox::Press::SelectsAll);
+  QSignalSpy left(&box, &ValueBox::focusLeft);
+  QFocusEvent out(QEvent::FocusOut, GetParam().reason);
+  QCoreApplication::sendEvent(&box, &out);
+  EXPECT_EQ(left.count(), GetParam().reported ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, ValueBoxFocus,
+                         ::testing::Values(FocusCase{"Tab", Qt::TabFocusReason, true},
+                                           FocusCase{"Mouse", Qt::MouseFocusReason, true},
+                                           FocusCase{"Other", Qt::OtherFocusReason, true},
+                                           FocusCase{"ContextMenu", Qt::PopupFocusReason, false},
+                                           FocusCase{"WindowSwitch", Qt::ActiveWindowFocusReason,
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,263 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <set>
+
+#include "WindowFixture.h"
+
+namespace {
+
+QString indexed(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+std::vector<int> weaponSlots() {
+  std::vector<int> all;
+  for (int s = 1; s <= 64; ++s) {
+    if (s != 45) all.push_back(s);
+  }
+  return all;
+}
+
+using WindowLayout = WindowFixture;
+
+TEST_F(WindowLayout, FixedSizeWindowWithoutMinimizeOrMaximize) {
+  EXPECT_EQ(window->objectName(), "frmMain");
+  EXPECT_EQ(window->size(), QSize(679, 468));  // 10185 x 7020 twips
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(window->windowIcon().isNull());
+  EXPECT_TRUE(window->acceptDrops());
+}
+
+TEST_F(WindowLayout, FontsResolveToMetricLookAlikes) {
+  EXPECT_EQ(QFontInfo(window->font()).family(), "Liberation Sans");
+  EXPECT_DOUBLE_EQ(window->font().pointSizeF(), 8.25);
+  const QFont landmines = get(QStringLiteral("cmdLandmines"))->font();
+  EXPECT_EQ(QFontInfo(landmines).family(), "Liberation Mono");
+  EXPECT_DOUBLE_EQ(landmines.pointSizeF(), 9.75);
+  for (const char* bold : {"Label1", "Label2", "chkAutoGen"}) {
+    EXPECT_TRUE(get(bold)->font().bold()) << bold;
+  }
+}
+
+struct PlaceCase {
+  const char* name;
+  QRect rect;  // pixels within the container
+};
+
+class WindowPlaces : public WindowFixture, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(WindowPlaces, ControlSitsWhereTheTwipsSay) {
+  EXPECT_EQ(get(GetParam().name)->geometry(), GetParam().rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, WindowPlaces,
+                         ::testing::Values(PlaceCase{"bOption(0)", QRect(6, 6, 123, 13)},
+                                           PlaceCase{"bOption(1)", QRect(130, 6, 125, 13)},
+                                           PlaceCase{"cmdAbout", QRect(318, 2, 87, 23)},
+                                           PlaceCase{"cmdStart", QRect(588, 2, 87, 23)},
+                                           PlaceCase{"frMain1", QRect(4, 22, 671, 443)},
+                                           PlaceCase{"frMain2", QRect(4, 22, 671, 443)},
+                                           PlaceCase{"Frame(0)", QRect(8, 24, 655, 135)},
+                                           PlaceCase{"Frame(1)", QRect(424, 0, 231, 135)},
+                                           PlaceCase{"Frame(4)", QRect(8, 296, 267, 95)},
+                                           PlaceCase{"cmdLandmines", QRect(10, 28, 247, 21)},
+                                           PlaceCase{"chk(7)", QRect(10, 64, 109, 17)},
+                                           PlaceCase{"cmdRandom", QRect(8, 398, 103, 33)},
+                                           PlaceCase{"cmdSave", QRect(542, 398, 119, 33)},
+                                           PlaceCase{"cmdFixer", QRect(542, 398, 119, 33)},
+                                           PlaceCase{"chkFooDef", QRect(288, 418, 41, 13)},
+                                           PlaceCase{"txtBall(1)", QRect(542, 378, 31, 21)},
+                                           PlaceCase{"cmdResetWeapons", QRect(540, 398, 119, 33)}),
+                         [](const auto& info) {
+                           QString name = QString::fromLatin1(info.param.name);
+                           return name.remove('(').remove(')').toStdString();
+                         });
+
+TEST_F(WindowLayout, OptionBoxesAreFlatDisabledAndEndTheirLabels) {
+  for (int i = 0; i <= 16; ++i) {
+    const auto* box = get<QLineEdit>(indexed("txt", i));
+    const auto* label = get<QLabel>(indexed("lbl", i));
+    EXPECT_FALSE(box->isEnabled()) << i;
+    EXPECT_FALSE(box->hasFrame()) << i;
+    EXPECT_TRUE(box->font().underline()) << i;
+    EXPECT_EQ(box->maxLength(), 3) << i;
+    EXPECT_EQ(box->alignment() & Qt::AlignHCenter, Qt::AlignHCenter) << i;
+    EXPECT_EQ(box->y(), label->y()) << i;
+    EXPECT_EQ(box->geometry().right(), label->geometry().right()) << i;
+    EXPECT_EQ(box->parentWidget(), label->parentWidget()) << i;
+  }
+  for (int i = 0; i <= 17; ++i) {
+    EXPECT_EQ(get(indexed("chk", i))->focusPolicy(), Qt::ClickFocus) << i;
+  }
+}
+
+TEST_F(WindowLayout, WeaponGridHasFiveColumnsOfPicturesAndBoxes) {
+  EXPECT_EQ(window->control(QStringLiteral("weapon(45)")), nullptr);
+  EXPECT_EQ(window->control(QStringLiteral("txtB1(45)")), nullptr);
+
+  std::map<int, int> rowsPerColumn;
+  for (int s : weaponSlots()) {
+    const auto* picture = get<QLabel>(indexed("weapon", s));
+    ++rowsPerColumn[picture->x()];
+    EXPECT_EQ(picture->width(), 124) << s;  // 1855 twips
+    EXPECT_EQ(picture->height(), 30) << s;
+    EXPECT_EQ(picture->pixmap().size(), QSize(30, 30)) << s;
+    for (int k = 1; k <= 4; ++k) {
+      const auto* box = get<QLineEdit>(QStringLiteral("txtB%1(%2)").arg(k).arg(s));
+      EXPECT_FALSE(box->isEnabled());
+      EXPECT_FALSE(box->hasFrame());
+      EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
+      EXPECT_TRUE(picture->geometry().contains(box->geometry())) << s << " box " << k;
+    }
+  }
+  EXPECT_EQ(rowsPerColumn,
+            (std::map<int, int>{{8, 13}, {140, 13}, {274, 13}, {408, 13}, {540, 11}}));
+
+  const QRect above = get(QStringLiteral("weapon(44)"))->geometry();
+  const QRect below = get(QStringLiteral("weapon(46)"))->geometry();
+  EXPECT_EQ(below.topLeft(), above.topLeft() + QPoint(0, 31));  // 465 twips, no gap for 45
+  EXPECT_LT(get(QStringLiteral("weapon(64)"))->geometry().bottom(),
+            get(QStringLiteral("txtBall(1)"))->y());
+}
+
+TEST_F(WindowLayout, TooltipsOfTheWeaponGrid) {
+  EXPECT_EQ(get(QStringLiteral("weapon(1)"))->toolTip(), "Bazooka");
+  EXPECT_EQ(get(QStringLiteral("weapon(46)"))->toolTip(), "Freeze");
+  EXPECT_EQ(get(QStringLiteral("weapon(64)"))->toolTip(), "Armageddon");
+  EXPECT_EQ(get(QStringLiteral("txtB1(30)"))->toolTip(), "Amount. 0...9, 10 - infinite");
+  EXPECT_EQ(get(QStringLiteral("txtB2(30)"))->toolTip(), "Power. 0...4");
+  EXPECT_EQ(get(QStringLiteral("txtB3(30)"))->toolTip(), "Delay. 0...9");
+  EXPECT_EQ(get(QStringLiteral("txtB4(30)"))->toolTip(), "Box chance. 0...5");
+  EXPECT_EQ(get(QStringLiteral("txtBall(3)"))->toolTip(), "Edit all");
+}
+
+TEST_F(WindowLayout, CaptionsShowOneAmpersandAndStatesAtStart) {
+  EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), ">> Drag & Drop scheme here <<");
+  EXPECT_EQ(get<QLabel>(QStringLiteral("Label2"))->text(), ">> Drag & Drop scheme here <<");
+  const auto* saveRnd = get<QPushButton>(QStringLiteral("cmdSaveRnd"));
+  EXPECT_EQ(QFontMetrics(saveRnd->font()).size(Qt::TextShowMnemonic, saveRnd->text()),
+            QFontMetrics(saveRnd->font()).size(0, QStringLiteral("Randomize & Save")));
+
+  EXPECT_TRUE(get<QRadioButton>(QStringLiteral("bOption(0)"))->isChecked());
+  EXPECT_TRUE(get(QStringLiteral("frMain1"))->isVisible());
+  EXPECT_FALSE(get(QStringLiteral("frMain2"))->isVisible());
+  EXPECT_TRUE(get<QCheckBox>(QStringLiteral("chkFooDef"))->isChecked());
+  const QPalette grey = get(QStringLiteral("chkFooDef"))->palette();
+  EXPECT_EQ(grey.color(QPalette::Active, QPalette::WindowText),
+            grey.color(QPalette::Disabled, QPalette::WindowText));
+  EXPECT_FALSE(get(QStringLiteral("lbl(17)"))->isEnabled());
+  EXPECT_FALSE(get(QStringLiteral("cmdFixer"))->isVisibleTo(window.get()));
+  for (const char* name : {"chkRndWFW", "chkRndUnsafe", "chkNoweapon", "chkAutoGen"}) {
+    EXPECT_FALSE(get<QCheckBox>(name)->isChecked()) << name;
+  }
+}
+
+TEST_F(WindowLayout, PageSwitchShowsExactlyOnePage) {
+  const QWidget* page1 = get(QStringLiteral("frMain1"));
+  const QWidget* page2 = get(QStringLiteral("frMain2"));
+  showWeaponsPage();
+  EXPECT_FALSE(page1->isVisible());
+  EXPECT_TRUE(page2->isVisible());
+  showWeaponsPage();
+  EXPECT_TRUE(page2->isVisible());
+  showMainPage();
+  EXPECT_TRUE(page1->isVisible());
+  EXPECT_FALSE(page2->isVisible());
+  EXPECT_FALSE(get(QStringLiteral("cmdFixer"))->isVisible());
+}
+
+// What a person sees: every caption fits the room its control has, in the
+// fonts in use, and every control without words has a name for screen readers.
+TEST_F(WindowLayout, EveryCaptionFitsAndEveryControlHasAName) {
+  std::set<QString> checked;
+  const auto fits = [&](const QWidget* widget, int needWidth, int needHeight, int roomWidth,
+                        int roomHeight) {
+    EXPECT_LE(needWidth, roomWidth) << widget->objectName().toStdString() << " is too narrow";
+    EXPECT_LE(needHeight, roomHeight) << widget->objectName().toStdString() << " is too low";
+    checked.insert(widget->objectName());
+  };
+
+  for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    const QString name = widget->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    const QStyle* style = widget->style();
+    const QFontMetrics fm(widget->font());
+    if (const auto* option = qobject_cast<const QRadioButton*>(widget)) {
+      const QSize text = fm.size(Qt::TextShowMnemonic, option->text());
+      fits(widget,
+           style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) + text.width(),
+           text.height(), widget->width(), widget->height());
+    } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+      const QSize text = fm.size(Qt::TextShowMnemonic, box->text());
+      fits(widget,
+           style->pixelMetric(QStyle::PM_IndicatorWidth) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + text.width(),
+           text.height(), widget->width(), widget->height());
+    } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+      const QSize text = fm.size(Qt::TextShowMnemonic, button->text());
+      const int margin = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin) +
+                              style->pixelMetric(QStyle::PM_DefaultFrameWidth));
+      fits(widget, text.width() + margin, text.height(), widget->width(), widget->height());
+    } else if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
+      if (frame->title().isEmpty()) {
+        EXPECT_FALSE(frame->accessibleName().isEmpty()) << name.toStdString();
+        checked.insert(name);
+      } else {
+        fits(widget, fm.horizontalAdvance(frame->title()) + 2 * fm.averageCharWidth(), fm.height(),
+             widget->width(), widget->height());
+      }
+    } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
+      EXPECT_FALSE(box->accessibleName().isEmpty()) << name.toStdString();
+      // The widest value a box can hold, with the box's own text margins.
+      const QMargins margins = box->textMargins();
+      const int frameWidth = box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+      fits(widget, fm.horizontalAdvance(QStringLiteral("255")) + 4 + 2 * frameWidth, fm.height(),
+           box->width() - margins.left() - margins.right(),
+           box->height() - margins.top() - margins.bottom());
+    } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      if (label->text().isEmpty()) {
+        EXPECT_FALSE(label->accessibleName().isEmpty()) << name.toStdString();
+        checked.insert(name);
+        continue;
+      }
+      // An option label only has the room left of its box.
+      int room = label->contentsRect().width();
+      if (name.startsWith(QLatin1String("lbl(")) && name != QLatin1String("lbl(17)")) {
+        room = window->control(QString(name).replace("lbl", "txt"))->x() - label->x();
+      }
+      fits(widget, fm.horizontalAdvance(label->text()), fm.height(), room,
+           label->contentsRect().height());
+    } else if (name.startsWith(QLatin1String("frMain"))) {
+      EXPECT_FALSE(widget->accessibleName().isEmpty()) << name.toStdString();
+      checked.insert(name);
+    }
+  }
+  // 6 top-strip controls, 2 pages, 6 frames, 17 rows of two, 18 check boxes,
+  // the landscape label, 11 page-1 extras, 63 rows of five, 4 "Edit all"
+  // boxes, the reset button and Label2.
+  EXPECT_EQ(checked.size(), 6u + 2 + 6 + 34 + 18 + 1 + 11 + 63 * 5 + 4 + 2);
+}
+
+TEST_F(WindowLayout, CheckedControlsIncludeTheLongestLandscapeCaption) {
+  auto* landmines = get<QLabel>(QStringLiteral("cmdLandmines"));
+  window->record()[modSchemes::Field::LandscapeObjects] = 247;
+  window->RefreshLandscapeObjects();
+  ASSERT_EQ(landmines->text(), "250 / Landmines and barels");
+  const QFontMetrics fm(landmines->font());
+  EXPECT_LE(fm.horizontalAdvance(landmines->text()), landmines->contentsRect().width());
+  EXPECT_LE(fm.height(), landmines->contentsRect().height());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "ControlTables.h"
+
+namespace controls {
+
+using modSchemes::Field;
+using modSchemes::WeaponField;
+
+const std::array<FrameInfo, 6> kFrames{{
+    {"Common settings", kNoFrame, 120, 360, 9825, 2025, nullptr},
+    {"", 0, 6360, 0, 3465, 2025, "Common settings"},
+    {"Crates", kNoFrame, 120, 2580, 2835, 1695, nullptr},
+    {"Cheats", kNoFrame, 3090, 2580, 6855, 1695, nullptr},
+    {"Landscape objects (click label to change)", kNoFrame, 120, 4440, 4005, 1425, nullptr},
+    {"Time options", kNoFrame, 4260, 4440, 5685, 1425, nullptr},
+}};
+
+const std::array<OptionRow, 17> kOptionRows{{
+    {"HP amount:", "0...255", Field::HpAmount, 2, 180, 1320, 2130},
+    {"Turn switch time:", "0...15 sec", Field::TurnSwitchTime, 5, 210, 1020, 2070},
+    {"Fallback time:", "0...10 sec", Field::FallbackTime, 5, 210, 300, 2070},
+    {"Rope fallback time:", "0...10 sec", Field::RopeFallbackTime, 5, 210, 660, 2070},
+    {"Turn order:", "0 - default, 1 - manual, 2 - random worm takes turn", Field::TurnOrder, 1, 450,
+     990, 2580},
+    {"Sudden Death type:", "0 - end round, 1 - nuclear explode, 2 - 1 HP left, 3 - water up",
+     Field::SuddenDeathType, 1, 450, 1320, 2580},
+    {"Water up speed:", "0...3", Field::WaterUpSpeed, 1, 450, 1650, 2580},
+    {"Weapon chance:", "0...100, step 10", Field::WeaponChance, 2, 180, 330, 2130},
+    {"Utility chance:", "0...100, step 10", Field::UtilityChance, 2, 180, 630, 2130},
+    {"Health chance:", "0...100, step 10", Field::HealthChance, 2, 180, 930, 2130},
+    {"Landmine timer:", "0...3 sec, 4 - random", Field::LandmineTimer, 4, 1950, 990, 3270},
+    {"Worms health:", "1...255", Field::WormsHealth, 0, 3810, 1320, 5460},
+    {"Turn time:", "0...127 sec, 255 - infinite", Field::TurnTime, 5, 3030, 840, 4440},
+    {"Round time:", "0...120 min", Field::RoundTime, 5, 3030, 390, 4440},
+    {"Rounds to victory:", "1...9, 0 - disabled", Field::RoundsToVictory, 1, 450, 660, 2580},
+    {"Ammo strategy:", "0 - new ammo, 1 - new & keep previous, 2 - no new ammo",
+     Field::AmmoStrategy, 1, 450, 330, 2580},
+    {"Fall damage:", "0...1", Field::FallDamage, 0, 3810, 1650, 5460},
+}};
+
+const std::array<FlagBox, 18> kFlagBoxes{{
+    {"Enable superweapons", "Fight fire with fire! Ending is near", Field::Superweapons, 0, 3810,
+     660, 2835},
+    {"Enable team weapons", "If false, you can't use your favorite Skunk", Field::TeamWeapons, 0,
+     3810, 330, 2835},
+    {"Automatic replays", "Hey mom look at me, I'm on the video!", Field::AutomaticReplays, 0, 180,
+     990, 2835},
+    {"Show Sudden Death timer", "This makes you know how long is your life",
+     Field::ShowSuddenDeathTimer, 0, 180, 330, 2835},
+    {"Damage * 2", "If enabled, every team will get double damage perk at first turn",
+     Field::DamageX2, 3, 3900, 1350, 2835},
+    {"Worms are fixed", "No freedom to go home", Field::WormsAreFixed, 0, 180, 660, 2835},
+    {"Donor cards", "Teams will drop their weapons on defeat", Field::DonorCards, 0, 180, 1320,
+     2835},
+    {"Fake mines", "When you think that you're dead, you may just hear psss", Field::FakeMines, 4,
+     150, 960, 1635},
+    {"Grenade powerup", "Serious damage", Field::GrenadePowerup, 3, 3900, 270, 2835},
+    {"Shotgun powerup", "Nice shoot, sir", Field::ShotgunPowerup, 3, 3900, 540, 2835},
+    {"Cluster powerup", "War is War", Field::ClusterPowerup, 3, 3900, 810, 2835},
+    {"Longbow powerup", "Robin Who likes this", Field::LongbowPowerup, 3, 3900, 1080, 2835},
+    {"God mode", "Worms are Godlike", Field::GodMode, 3, 270, 270, 2835},
+    {"Indestructible terrain", "Terrain is Godlike", Field::IndestructibleTerrain, 3, 270, 540,
+     2835},
+    {"Blood", "Worms and blood. Sic.", Field::Blood, 3, 270, 810, 2835},
+    {"Supersheep = Aquasheep", "Now you can't drown your Supershit", Field::AquaSheep, 3, 270, 1080,
+     2835},
+    {"Sheep in every box", "Boring", Field::SheepInEveryBox, 3, 270, 1350, 2835},
+    {"Manual worms placement", "Manual is NOT random", Field::ManualWormsPlacement, 0, 180, 1650,
+     2835},
+}};
+
+const std::array<int, 18> kFlagShowOrder{3,  2,  5,  6, 7, 1,  0,  12, 13,
+                                         14, 15, 16, 8, 9, 10, 11, 17, 4};
+
+const std::array<WeaponColumn, 4> kWeaponColumns{{
+    {WeaponField::Amount, "Amount. 0...9, 10 - infinite", "amount"},
+    {WeaponField::Power, "Power. 0...4", "power"},
+    {WeaponField::Delay, "Delay. 0...9", "delay"},
+    {WeaponField::BoxChance, "Box chance. 0...5", "box chance"},
+}};
+
+const std::array<PlainControl, 19> kPlainControls{{
+    {"bOption(0)", Kind::OptionButton, Place::Window, 90, 90, 1845, 195, "Main options", nullptr,
+     kTicked},
+    {"bOption(1)", Kind::OptionButton, Place::Window, 1950, 90, 1875, 195, "Weapons", nullptr,
+     kNone},
+    {"cmdAbout", Kind::Button, Place::Window, 4770, 30, 1305, 345, "About", nullptr, kNone},
+    {"cmdDuskwin", Kind::Button, Place::Window, 6120, 30, 1305, 345, "Duskwin", nullptr, kNone},
+    {"cmdMirkolt", Kind::Button, Place::Window, 7470, 30, 1305, 345, "Mirkolt", nullptr, kNone},
+    {"cmdStart", Kind::Button, Place::Window, 8820, 30, 1305, 345, "Launch game", nullptr, kNone},
+    {"Label1", Kind::Label, Place::MainPage, 120, 30, 0, 0, ">> Drag && Drop scheme here <<",
+     "Click to open schemes folder", kBold | kSizedToText},
+    {"cmdRandom", Kind::Button, Place::MainPage, 120, 5970, 1545, 495, "Randomize",
+     "Roll it [hotkey: R]", kNone},
+    {"cmdSaveRnd", Kind::Button, Place::MainPage, 1710, 5970, 2415, 495, "Randomize && Save",
+     "+1 scheme", kNone},
+    {"chkRndWFW", Kind::CheckBox, Place::MainPage, 4320, 6000, 615, 195, "W",
+     "Walk For Weapons: infinite weapon amount, no weapon delay, crate chances 0 except health, "
+     "min round time = 21m",
+     kNone},
+    {"chkFooDef", Kind::CheckBox, Place::MainPage, 4320, 6270, 615, 195, "D",
+     "Default: randomized balanced scheme by Orvenna :3", kTicked | kGreyText},
+    {"chkRndUnsafe", Kind::CheckBox, Place::MainPage, 5100, 6000, 615, 195, "O",
+     "Overkill: some values may be set higher than usually game allows", kNone},
+    {"chkNoweapon", Kind::CheckBox, Place::MainPage, 5850, 6000, 1215, 195, "N",
+     "No Weapons: only crates, crate chances are 100% for wep 50% util, no health box, min round "
+     "time = 21m",
+     kNone},
+    {"lbl(17)", Kind::Label, Place::MainPage, 5100, 6270, 2235, 255, "Random options", nullptr,
+     kDisabled},
+    {"chkAutoGen", Kind::CheckBox, Place::MainPage, 7140, 6000, 1215, 195, "Auto",
+     "New schemes will be GENERATED AND SAVED while enabled", kBold},
+    {"cmdSave", Kind::Button, Place::MainPage, 8130, 5970, 1785, 495, "Save as...", nullptr, kNone},
+    {"cmdFixer", Kind::Button, Place::MainPage, 8130, 5970, 1785, 495, "Fix scheme",
+     "This will reset overpowered values to normal", kHidden},
+    {"cmdResetWeapons", Kind::Button, Place::WeaponsPage, 8100, 5970, 1785, 495, "Reset all to 0",
+     "n1", kNone},
+    {"Label2", Kind::Label, Place::WeaponsPage, 120, 30, 0, 0, ">> Drag && Drop scheme here <<",
+     "Set up your weapons", kBold | kSizedToText},
+}};
+
+}  // namespace controls

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace landscape {
+
+enum class Button { None, Left, Right, Other };
+
+// The landscape-objects byte after a mouse button is released on its label.
+// Without a modifier the buttons step the amount (Left up, Right down); with
+// Shift, Ctrl or Alt any button steps the kind instead. None only brings the
+// byte into 12..247; a button other than Left and Right without a modifier
+// writes nothing (no value).
+std::optional<std::uint8_t> afterClick(std::uint8_t byte, Button button, bool modifierHeld);
+
+// The label's text, amount in three digits then the kind: "035 / Landmines".
+std::string caption(std::uint8_t byte);
+
+// "Fake mines" only means something while landmines are scattered.
+bool hasLandmines(std::uint8_t byte);
+
+}  // namespace landscape

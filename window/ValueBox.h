@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The flat value box of the editor: three digits at most, typed characters
+// other than digits discarded, and no drops (a dropped file belongs to the
+// window). While disabled it lets the pointer through to the label or picture
+// beneath it, which is how a row is activated.
+class ValueBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  enum class Press { KeepsCaret, SelectsAll };
+  explicit ValueBox(Press press, QWidget* parent = nullptr);
+
+  // Whether a key press types into the box: digits and keys that produce no
+  // character (Delete, arrows) do; every other character, Backspace and Ctrl
+  // combinations included, is discarded.
+  static bool passesFilter(const QKeyEvent& event);
+
+ signals:
+  // The keyboard focus went to another control (not to a popup menu or away
+  // from the window).
+  void focusLeft();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  Press press_;
+};

@@ -1,0 +1,25 @@
+#include "WindowMessages.h"
+
+#include <QStringList>
+
+namespace windowtext {
+
+platform::Message notASchemeMessage() {
+  const QStringList lines{
+      QStringLiteral("Cannot deal with this one:"),
+      QString(),
+      QStringLiteral(" - not a scheme file"),
+      QStringLiteral(" - file size missmatch [<> 297/221 bytes]"),
+      QStringLiteral(" - corrupted file header"),
+      QString(),
+      QStringLiteral("This editor works OK with a 3.6.31.0 WA version and higher"),
+  };
+  platform::Message message;
+  message.title = kTitle;
+  message.text = lines.join(QStringLiteral("\r\n"));
+  message.icon = platform::Icon::Warning;
+  message.buttons = platform::Buttons::Ok;
+  return message;
+}
+
+}  // namespace windowtext

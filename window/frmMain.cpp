@@ -1,0 +1,291 @@
+#include "frmMain.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <mutex>
+
+#include "ControlTables.h"
+#include "EventLabel.h"
+#include "TrackingFrame.h"
+#include "Twips.h"
+#include "ValueBox.h"
+#include "WeaponGrid.h"
+#include "WidgetLook.h"
+#include "ZarvelResources.h"
+
+namespace {
+
+using namespace controls;
+
+// The classic Windows faces, with metric look-alikes where they are missing.
+void prepareFontsAndResources() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    loadZarvelResources();
+  });
+}
+
+QFont windowFont() {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPointSizeF(8.25);
+  return font;
+}
+
+QFont landminesFont() {
+  QFont font(QStringLiteral("Courier New"));
+  font.setPointSizeF(9.75);
+  return font;
+}
+
+void place(QWidget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(twips::rect(left, top, width, height));
+}
+
+QString indexed(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// Buttons show "&&" as "&" themselves; a label has no mnemonic to escape.
+QString labelText(const char* caption) {
+  return QString::fromUtf8(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+QString weaponName(int slot) {
+  const std::string_view name = modSchemes::slotName(slot);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+frmMain::frmMain(const WindowServices& services, QWidget* parent)
+    : QWidget(parent), services_(services) {
+  prepareFontsAndResources();
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFont(windowFont());
+  setFixedSize(twips::toPixels(kWindowWidth), twips::toPixels(kWindowHeight));
+  setWindowIcon(QIcon(QStringLiteral(":/icon/zarvel.png")));
+  setAcceptDrops(true);
+
+  mainPage_ = new QWidget(this);
+  weaponsPage_ = new QWidget(this);
+  for (QWidget* page : {mainPage_, weaponsPage_}) {
+    place(page, kPageLeft, kPageTop, kPageWidth, kPageHeight);
+  }
+  mainPage_->setObjectName(QStringLiteral("frMain1"));
+  mainPage_->setAccessibleName(QStringLiteral("Main options"));
+  weaponsPage_->setObjectName(QStringLiteral("frMain2"));
+  weaponsPage_->setAccessibleName(QStringLiteral("Weapons"));
+  weaponsPage_->hide();
+
+  buildMainOptions();
+  buildWeaponsPage();
+  buildPlainControls();
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+void frmMain::buildPlainControls() {
+  for (const PlainControl& item : kPlainControls) {
+    QWidget* container = item.place == Place::Window     ? static_cast<QWidget*>(this)
+                         : item.place == Place::MainPage ? mainPage_
+                                                         : weaponsPage_;
+    const QString caption = QString::fromUtf8(item.caption);
+    QWidget* widget = nullptr;
+    switch (item.kind) {
+      case Kind::Button:
+        widget = new QPushButton(caption, container);
+        break;
+      case Kind::CheckBox: {
+        auto* box = new QCheckBox(caption, container);
+        box->setChecked(item.flags & kTicked);
+        widget = box;
+        break;
+      }
+      case Kind::OptionButton: {
+        auto* option = new QRadioButton(caption, container);
+        option->setChecked(item.flags & kTicked);
+        connect(option, &QRadioButton::toggled, this, &frmMain::SwitchPage);
+        widget = option;
+        break;
+      }
+      case Kind::Label: {
+        auto* label = new EventLabel(container);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(labelText(item.caption));
+        widget = label;
+        break;
+      }
+    }
+    widget->setObjectName(QString::fromUtf8(item.name));
+    if (item.tooltip) widget->setToolTip(QString::fromUtf8(item.tooltip));
+    if (item.flags & kBold) look::setBold(widget);
+    if (item.flags & kGreyText) look::paintGreyCaption(widget);
+    if (item.flags & kDisabled) widget->setEnabled(false);
+    if (item.flags & kHidden) widget->hide();
+    place(widget, item.left, item.top, item.width, item.height);
+    if (item.flags & kSizedToText) widget->adjustSize();
+  }
+  mainPageOption_ = control<QRadioButton>(QStringLiteral("bOption(0)"));
+  randomize_ = control<QPushButton>(QStringLiteral("cmdRandom"));
+  resetWeapons_ = control<QPushButton>(QStringLiteral("cmdResetWeapons"));
+  dropLabels_ = {control<QLabel>(QStringLiteral("Label1")),
+                 control<QLabel>(QStringLiteral("Label2"))};
+  connect(resetWeapons_, &QPushButton::clicked, this, &frmMain::ResetWeapons);
+}
+
+void frmMain::buildMainOptions() {
+  for (std::size_t f = 0; f < kFrames.size(); ++f) {
+    const FrameInfo& item = kFrames[f];
+    QWidget* container = item.parent == kNoFrame ? mainPage_ : frames_[item.parent];
+    auto* frame = new TrackingFrame(QString::fromUtf8(item.title), container);
+    frame->setObjectName(indexed("Frame", static_cast<int>(f)));
+    if (item.accessibleName) frame->setAccessibleName(QString::fromUtf8(item.accessibleName));
+    place(frame, item.left, item.top, item.width, item.height);
+    connect(frame, &TrackingFrame::backgroundMoved, this,
+            [this] { ActivateOptionBox(std::nullopt); });
+    frames_[f] = frame;
+  }
+
+  for (std::size_t i = 0; i < kFlagBoxes.size(); ++i) {
+    const FlagBox& item = kFlagBoxes[i];
+    auto* box = new QCheckBox(QString::fromUtf8(item.caption), frames_[item.frame]);
+    box->setObjectName(indexed("chk", static_cast<int>(i)));
+    box->setToolTip(QString::fromUtf8(item.tooltip));
+    place(box, item.left, item.top, item.width, kFlagBoxHeight);
+    const modSchemes::Field field = item.field;
+    connect(box, &QCheckBox::toggled, this,
+            [this, field](bool ticked) { record_[field] = ticked ? 1 : 0; });
+    flagBoxes_[i] = box;
+  }
+
+  landmines_ = new EventLabel(frames_[kLandminesFrame]);
+  landmines_->setObjectName(QStringLiteral("cmdLandmines"));
+  landmines_->setAccessibleName(QStringLiteral("Landscape objects"));
+  landmines_->setToolTip(QStringLiteral("Use LMB, RMB and SHIFT combinations"));
+  landmines_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  landmines_->setAlignment(Qt::AlignCenter);
+  landmines_->setTextFormat(Qt::PlainText);
+  landmines_->setFont(landminesFont());
+  place(landmines_, kLandminesLeft, kLandminesTop, kLandminesWidth, kLandminesHeight);
+  connect(landmines_, &EventLabel::released, this, &frmMain::LandminesReleased);
+
+  for (std::size_t i = 0; i < kOptionRows.size(); ++i) {
+    const OptionRow& item = kOptionRows[i];
+    const int index = static_cast<int>(i);
+    QWidget* frame = frames_[item.frame];
+    auto* label = new EventLabel(frame);
+    label->setObjectName(indexed("lbl", index));
+    label->setText(QString::fromUtf8(item.caption));
+    place(label, item.labelLeft, item.top, item.boxLeft - item.labelLeft, kOptionBoxHeight);
+    auto* box = new ValueBox(ValueBox::Press::SelectsAll, frame);
+    box->setObjectName(indexed("txt", index));
+    box->setText(QStringLiteral("000"));
+    box->setToolTip(QString::fromUtf8(item.tooltip));
+    box->setAccessibleName(QString::fromUtf8(item.caption).chopped(1));
+    place(box, item.boxLeft, item.top, kOptionBoxWidth, kOptionBoxHeight);
+    connect(label, &EventLabel::moved, this, [this, index] { ActivateOptionBox(index); });
+    connect(box, &QLineEdit::textChanged, this, [this, index] { OptionBoxChanged(index); });
+    connect(box, &ValueBox::focusLeft, this, [this] {
+      // Not while its page is being hidden: focus cannot rest on a hidden button.
+      if (randomize_->isVisible()) randomize_->setFocus(Qt::OtherFocusReason);
+    });
+    optionLabels_[i] = label;
+    optionBoxes_[i] = box;
+  }
+  // The inner frame of "Common settings" lies over the ends of its neighbours.
+  frames_[1]->raise();
+}
+
+void frmMain::buildWeaponsPage() {
+  weapongrid::forEachWeaponSlot([this](int s) {
+    WeaponRow& row = weapons_[s];
+    const QString weapon = weaponName(s);
+    row.picture = new EventLabel(weaponsPage_);
+    row.picture->setObjectName(indexed("weapon", s));
+    row.picture->setAccessibleName(weapon);
+    row.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(row.picture, &EventLabel::moved, this, [this, s] { ActivateWeaponRow(s); });
+    for (std::size_t k = 0; k < row.boxes.size(); ++k) {
+      const int column = static_cast<int>(k);
+      auto* box = new ValueBox(ValueBox::Press::SelectsAll, weaponsPage_);
+      box->setObjectName(QStringLiteral("txtB%1(%2)").arg(column + 1).arg(s));
+      box->setAccessibleName(weapon + u' ' + QLatin1String(kWeaponColumns[k].what));
+      box->setText(QStringLiteral("00"));
+      connect(box, &QLineEdit::textChanged, this,
+              [this, s, column] { WeaponBoxChanged(s, column); });
+      row.boxes[k] = box;
+    }
+  });
+
+  for (std::size_t k = 0; k < editAll_.size(); ++k) {
+    const int column = static_cast<int>(k);
+    auto* box = new ValueBox(ValueBox::Press::KeepsCaret, weaponsPage_);
+    box->setObjectName(indexed("txtBall", column + 1));
+    box->setText(QStringLiteral("0"));
+    box->setToolTip(QStringLiteral("Edit all"));
+    box->setAccessibleName(QStringLiteral("Edit all ") + QLatin1String(kWeaponColumns[k].what));
+    look::setUnderline(box, true);
+    look::paintLikeButtonFace(box);
+    place(box, kEditAllLefts[k], kEditAllTop, kEditAllWidth, kEditAllHeight);
+    connect(box, &QLineEdit::textChanged, this, [this, column] { EditAllChanged(column); });
+    editAll_[k] = box;
+  }
+}
+
+void frmMain::SetUpWindow() {
+  for (std::size_t i = 0; i < optionBoxes_.size(); ++i) {
+    ValueBox* box = optionBoxes_[i];
+    EventLabel* label = optionLabels_[i];
+    box->setFrame(false);
+    look::paintLikeButtonFace(box);
+    box->setEnabled(false);
+    box->move(box->x(), label->y());
+    look::setUnderline(box, true);
+    label->resize(box->x() + box->width() - label->x(), label->height());
+  }
+  for (QCheckBox* box : flagBoxes_) box->setFocusPolicy(Qt::ClickFocus);
+
+  RefreshLandscapeObjects();
+
+  // Every picture has the same size; its first one sets the grid.
+  const QPixmap first(QStringLiteral(":/weapons/1.bmp"));
+  const QSize picture = first.isNull() ? QSize(30, 30) : first.size();
+  for (const weapongrid::Row& layout : weapongrid::layout(picture.width() * twips::kPerPixel,
+                                                          picture.height() * twips::kPerPixel)) {
+    WeaponRow& row = weapons_[layout.slot];
+    row.picture->setPixmap(QPixmap(QStringLiteral(":/weapons/%1.bmp").arg(layout.slot)));
+    const weapongrid::Rect& area = layout.picture;
+    place(row.picture, area.left, area.top, area.width, area.height);
+    for (std::size_t k = 0; k < row.boxes.size(); ++k) {
+      ValueBox* box = row.boxes[k];
+      const weapongrid::Rect& r = layout.boxes[k];
+      place(box, r.left, r.top, r.width, r.height);
+      box->setFrame(false);
+      look::paintLikeButtonFace(box);
+      look::paintBlackText(box);
+      box->setEnabled(false);
+      box->setFocusPolicy(Qt::ClickFocus);
+      box->setToolTip(QString::fromUtf8(kWeaponColumns[k].tooltip));
+    }
+  }
+  weapongrid::forEachWeaponSlot([this](int s) { weapons_[s].picture->setToolTip(weaponName(s)); });
+}
+
+void frmMain::SwitchPage() {
+  const bool mainOptions = mainPageOption_->isChecked();
+  mainPage_->setVisible(mainOptions);
+  weaponsPage_->setVisible(!mainOptions);
+}

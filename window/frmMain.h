@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "Paths.h"
+#include "Prompt.h"
+#include "RandomSource.h"
+#include "SchemeRecord.h"
+#include "Shell.h"
+
+class QCheckBox;
+class QLabel;
+class QMimeData;
+class QPushButton;
+class QRadioButton;
+class EventLabel;
+class TrackingFrame;
+class ValueBox;
+
+struct WindowServices {
+  modSchemes::RandomSource& source;
+  platform::Prompt& prompt;
+  platform::Shell& shell;
+  platform::SchemePaths paths;
+};
+
+// The editor's one window: the current scheme on two pages, "Main options"
+// and "Weapons". Every control is named as the rest of the program knows it
+// ("txt(3)", "chk(7)", "txtB2(17)", "cmdSave"...) and found with control().
+class frmMain : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmMain(const WindowServices& services, QWidget* parent = nullptr);
+
+  modSchemes::SchemeRecord& record() { return record_; }
+  const modSchemes::SchemeRecord& record() const { return record_; }
+  const QString& currentFileName() const { return currentFileName_; }
+  const platform::SchemePaths& paths() const { return services_.paths; }
+  const WindowServices& services() const { return services_; }
+
+  // Puts the whole record into the controls; every control whose value
+  // changes writes it back through its own change handling.
+  void ShowScheme();
+  // Brings the landscape-objects byte into 12..247 and shows it.
+  void RefreshLandscapeObjects();
+  // The run-time layout that ends start-up: flat, disabled value boxes, the
+  // weapon grid, the pictures.
+  void SetUpWindow();
+  // Loads a scheme file into the editor, or with nameOnly just makes it the
+  // current file. A file that is not a scheme is refused with a message.
+  void LoadSchemeFile(const QString& path, bool nameOnly);
+  // A drop that carries files loads the first of them.
+  void HandleDroppedData(const QMimeData* data);
+
+  template <typename T = QWidget>
+  T* control(const QString& objectName) const {
+    return findChild<T*>(objectName);
+  }
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  struct WeaponRow {
+    EventLabel* picture = nullptr;
+    std::array<ValueBox*, 4> boxes{};
+  };
+
+  void buildPlainControls();
+  void buildMainOptions();
+  void buildWeaponsPage();
+
+  void SwitchPage();
+  void ActivateOptionBox(std::optional<int> index);
+  void ActivateWeaponRow(int slot);
+  void OptionBoxChanged(int index);
+  void WeaponBoxChanged(int slot, int column);
+  void EditAllChanged(int column);
+  void ResetWeapons();
+  void LandminesReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void ShowLandscapeObjects(std::uint8_t byte);
+
+  WindowServices services_;
+  modSchemes::SchemeRecord record_{};
+  QString currentFileName_;
+
+  QWidget* mainPage_ = nullptr;
+  QWidget* weaponsPage_ = nullptr;
+  QRadioButton* mainPageOption_ = nullptr;
+  std::array<TrackingFrame*, 6> frames_{};
+  std::array<EventLabel*, 17> optionLabels_{};
+  std::array<ValueBox*, 17> optionBoxes_{};
+  std::array<QCheckBox*, 18> flagBoxes_{};
+  EventLabel* landmines_ = nullptr;
+  std::array<WeaponRow, modSchemes::kLastSlot + 1> weapons_{};  // by slot; 45 stays empty
+  std::array<ValueBox*, 4> editAll_{};
+  QPushButton* resetWeapons_ = nullptr;
+  QPushButton* randomize_ = nullptr;
+  std::array<QLabel*, 2> dropLabels_{};
+
+  std::optional<int> activeOption_;
+  std::optional<int> activeSlot_;
+};
