@@ -20,8 +20,11 @@ void disable(const frmMain& window, const char* name) {
 
 }  // namespace
 
-Zarvel::Zarvel(std::unique_ptr<platform::SingleInstance> lock)
-    : lock_(std::move(lock)), source_(modSchemes::clockSeed()) {}
+Zarvel::Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::RandomSource* source)
+    : lock_(std::move(lock)),
+      ownSource_(source ? nullptr
+                        : std::make_unique<modSchemes::MersenneSource>(modSchemes::clockSeed())),
+      source_(source ? *source : *ownSource_) {}
 
 Zarvel::~Zarvel() = default;
 
@@ -42,15 +45,18 @@ std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment) {
   auto lock = std::make_unique<platform::SingleInstance>(environment.lockPath);
   if (lock->anotherCopyRunning()) return nullptr;
 
-  std::unique_ptr<Zarvel> zarvel(new Zarvel(std::move(lock)));
+  std::unique_ptr<Zarvel> zarvel(new Zarvel(std::move(lock), environment.source));
   const platform::SchemePaths paths = platform::buildPaths(environment.programFolder);
+  // The warning comes before the window exists: the window's timers start
+  // with it, and they must not tick inside the warning's event loop.
+  const bool schemesFolderFound = platform::PathFileExists(paths.schemesFolder);
+  if (!schemesFolderFound) environment.prompt.message(schemesFolderWarning(paths.schemesFolder));
+
   zarvel->window_ = std::make_unique<frmMain>(
       WindowServices{zarvel->source_, environment.prompt, environment.shell, paths});
   frmMain& window = *zarvel->window_;
   window.setWindowTitle(windowCaption());
-
-  if (!platform::PathFileExists(paths.schemesFolder)) {
-    environment.prompt.message(schemesFolderWarning(paths.schemesFolder));
+  if (!schemesFolderFound) {
     for (const char* name : {"cmdSaveRnd", "chkAutoGen", "cmdSave"}) disable(window, name);
   }
   const std::array<std::pair<const QString&, const char*>, 3> launchers{{

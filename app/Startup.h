@@ -17,6 +17,8 @@ struct StartupEnvironment {
   QString lockPath;       // the single-copy lock
   platform::Prompt& prompt;
   platform::Shell& shell;
+  // The run's random source; none given: one of our own, seeded from the clock.
+  modSchemes::RandomSource* source = nullptr;
 };
 
 // What runs for the life of the program: the single-copy lock, the one random
@@ -28,14 +30,14 @@ class Zarvel {
   Zarvel& operator=(const Zarvel&) = delete;
 
   frmMain& window() const { return *window_; }
-  modSchemes::RandomSource& source() { return source_; }
 
  private:
   friend std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment);
-  explicit Zarvel(std::unique_ptr<platform::SingleInstance> lock);
+  Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::RandomSource* source);
 
   std::unique_ptr<platform::SingleInstance> lock_;
-  modSchemes::MersenneSource source_;
+  std::unique_ptr<modSchemes::MersenneSource> ownSource_;
+  modSchemes::RandomSource& source_;
   std::unique_ptr<frmMain> window_;
 };
 

@@ -46,4 +46,15 @@ inline void paintGreyCaption(QWidget* widget) {
   widget->setPalette(palette);
 }
 
+// A caption in a colour of its own while the control is enabled.
+inline void setCaptionColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  if (palette.color(QPalette::Active, QPalette::WindowText) == colour &&
+      palette.color(QPalette::Inactive, QPalette::WindowText) == colour)
+    return;
+  palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
 }  // namespace look

@@ -91,6 +91,7 @@ frmMain::frmMain(const WindowServices& services, QWidget* parent)
   buildMainOptions();
   buildWeaponsPage();
   buildPlainControls();
+  buildCommands();
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -141,8 +142,8 @@ void frmMain::buildPlainControls() {
   mainPageOption_ = control<QRadioButton>(QStringLiteral("bOption(0)"));
   randomize_ = control<QPushButton>(QStringLiteral("cmdRandom"));
   resetWeapons_ = control<QPushButton>(QStringLiteral("cmdResetWeapons"));
-  dropLabels_ = {control<QLabel>(QStringLiteral("Label1")),
-                 control<QLabel>(QStringLiteral("Label2"))};
+  dropLabels_ = {control<EventLabel>(QStringLiteral("Label1")),
+                 control<EventLabel>(QStringLiteral("Label2"))};
   connect(resetWeapons_, &QPushButton::clicked, this, &frmMain::ResetWeapons);
 }
 

@@ -18,8 +18,14 @@ class QMimeData;
 class QPushButton;
 class QRadioButton;
 class EventLabel;
+class ModeSwitchBoxes;
 class TrackingFrame;
 class ValueBox;
+
+namespace commands {
+class AutoGeneration;
+class LuckyWatcher;
+}  // namespace commands
 
 struct WindowServices {
   modSchemes::RandomSource& source;
@@ -75,6 +81,7 @@ class frmMain : public QWidget {
   void buildPlainControls();
   void buildMainOptions();
   void buildWeaponsPage();
+  void buildCommands();
 
   void SwitchPage();
   void ActivateOptionBox(std::optional<int> index);
@@ -85,6 +92,10 @@ class frmMain : public QWidget {
   void ResetWeapons();
   void LandminesReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void ShowLandscapeObjects(std::uint8_t byte);
+
+  void Randomize();
+  void SaveAs();
+  void FixCurrentScheme();
 
   WindowServices services_;
   modSchemes::SchemeRecord record_{};
@@ -102,7 +113,11 @@ class frmMain : public QWidget {
   std::array<ValueBox*, 4> editAll_{};
   QPushButton* resetWeapons_ = nullptr;
   QPushButton* randomize_ = nullptr;
-  std::array<QLabel*, 2> dropLabels_{};
+  std::array<EventLabel*, 2> dropLabels_{};
+
+  ModeSwitchBoxes* modeSwitches_ = nullptr;
+  commands::LuckyWatcher* luckyWatcher_ = nullptr;      // tmrRandomFoo
+  commands::AutoGeneration* autoGeneration_ = nullptr;  // tmrAutoGen
 
   std::optional<int> activeOption_;
   std::optional<int> activeSlot_;

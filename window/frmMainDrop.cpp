@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "EventLabel.h"
 #include "SchemeFile.h"
 #include "WindowMessages.h"
 #include "frmMain.h"

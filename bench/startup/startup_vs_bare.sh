@@ -64,6 +64,7 @@ measure() {
   echo "$((shown - start)) $peak $cpu"
 }
 
+least() { sort -n | head -n 1; }
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # A first launch of each warms the disk cache and the font cache.
@@ -79,12 +80,16 @@ editor_ms=$(cut -d' ' -f1 "$work/editor" | median)
 bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
 editor_kib=$(cut -d' ' -f2 "$work/editor" | median)
 bare_kib=$(cut -d' ' -f2 "$work/bare" | median)
+editor_best=$(cut -d' ' -f1 "$work/editor" | least)
+bare_best=$(cut -d' ' -f1 "$work/bare" | least)
 editor_cpu=$(cut -d' ' -f3 "$work/editor" | median)
 bare_cpu=$(cut -d' ' -f3 "$work/bare" | median)
 awk -v em="$editor_ms" -v bm="$bare_ms" -v ek="$editor_kib" -v bk="$bare_kib" \
-    -v ec="$editor_cpu" -v bc="$bare_cpu" -v n="$runs" 'BEGIN {
+    -v ec="$editor_cpu" -v bc="$bare_cpu" -v eb="$editor_best" -v bb="$bare_best" \
+    -v n="$runs" 'BEGIN {
   printf "runs: %d each, medians\n", n
   printf "start-up to first frame: editor %.1f ms, bare %.1f ms, ratio %.2f (target <= 1.20)\n", em, bm, em / bm
+  printf "best start-up:           editor %.1f ms, bare %.1f ms, ratio %.2f\n", eb, bb, eb / bb
   printf "peak memory (VmHWM):     editor %.0f KiB, bare %.0f KiB, ratio %.2f (target <= 1.30)\n", ek, bk, ek / bk
   printf "processor time to frame: editor %.0f ms, bare %.0f ms, ratio %.2f\n", ec, bc, (bc > 0) ? ec / bc : 0
 }'

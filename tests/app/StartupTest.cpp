@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 
 #include "RecordingShell.h"
 #include "SchemeRecord.h"
 #include "ScriptedPrompt.h"
+#include "ScriptedSource.h"
 #include "Startup.h"
 #include "frmMain.h"
 
@@ -41,22 +44,28 @@ std::map<const char*, bool> enabledStates(bool save, bool game, bool mirkolt, bo
           {"cmdStart", game},    {"cmdMirkolt", mirkolt}, {"cmdDuskwin", duskwin}};
 }
 
-// Notes, at the moment of each message, what start-up had done so far.
+// Notes, at the moment of each message, whether the window was on screen.
 class WatchingPrompt : public testsupport::ScriptedPrompt {
  public:
   platform::Answer message(const platform::Message& message) override {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (auto* window = qobject_cast<frmMain*>(top)) {
-        captionAtMessage = window->windowTitle();
-        windowShownAtMessage = window->isVisible();
-        saveEnabledAtMessage = window->control(QStringLiteral("cmdSave"))->isEnabled();
-      }
+      if (qobject_cast<frmMain*>(top) && top->isVisible()) windowShownAtMessage = true;
     }
     return ScriptedPrompt::message(message);
   }
-  QString captionAtMessage;
-  bool windowShownAtMessage = true;
-  bool saveEnabledAtMessage = false;
+  bool windowShownAtMessage = false;
+};
+
+// Holds each box open for a while, as a user does: its nested event loop lets
+// every running timer fire.
+class LingeringPrompt : public testsupport::ScriptedPrompt {
+ public:
+  platform::Answer message(const platform::Message& message) override {
+    QEventLoop open;
+    QTimer::singleShot(40, &open, &QEventLoop::quit);
+    open.exec();
+    return ScriptedPrompt::message(message);
+  }
 };
 
 class Startup : public testing::Test {
@@ -137,10 +146,6 @@ TEST_P(StartupInFolder, DisablesWhatIsMissingAndWarnsOnlyOfTheSchemeFolder) {
                            "scheme.\r\n\r\n") +
                 schemesFolder() +
                 QStringLiteral("\r\n\r\n- place zarvel.exe into W:A directory and try again"));
-  // The warning comes after the caption, before the buttons go grey and
-  // before the window is ever shown.
-  EXPECT_EQ(prompt.captionAtMessage, window.windowTitle());
-  EXPECT_TRUE(prompt.saveEnabledAtMessage);
   EXPECT_FALSE(prompt.windowShownAtMessage);
 }
 
@@ -205,6 +210,16 @@ TEST_F(Startup, SecondCopyEndsAtOnceWithoutWindowOrMessage) {
   EXPECT_TRUE(secondPrompt.messages.empty());
   EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
   EXPECT_TRUE(shell.calls.empty());
+}
+
+TEST_F(Startup, NothingDrawsFromTheSourceBeforeStartUpHasEnded) {
+  LingeringPrompt prompt;  // no scheme folder: the warning is open a while
+  testsupport::ScriptedSource source({0.5f});
+  const auto zarvel = app::startZarvel(
+      {game.path(), locks.filePath(QStringLiteral("zarvel.lock")), prompt, shell, &source});
+  ASSERT_NE(zarvel, nullptr);
+  EXPECT_EQ(prompt.messages.size(), 1u);
+  EXPECT_EQ(source.taken(), 0u);
 }
 
 TEST_F(Startup, RunsWhenTheLockCannotBeMadeAtAll) {

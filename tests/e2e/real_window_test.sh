@@ -20,6 +20,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
+fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log"; exit 1; }
+
 game=$work/game
 schemes=$game/User/Schemes
 mkdir -p "$schemes" "$work/runtime"
@@ -31,7 +33,7 @@ display=""
 for n in $(seq 90 140); do
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
 done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
+[ -n "$display" ] || fail "no free X display"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
@@ -39,38 +41,86 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 
 XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$game/zarvel" >"$work/app.log" 2>&1 &
 app_pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel' | head -n 1)
-[ -n "$win" ] || { echo "the window did not show"; cat "$work/app.log"; exit 1; }
+# The main window's caption carries the version; the program's boxes are
+# titled "Zarvel" alone.
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel v' | head -n 1) || true
+[ -n "$win" ] || fail "the window did not show"
 
-# Twips of the window's layout to pixels inside the window (15 twips a pixel).
-px() { echo $(( ($1) / 15 )); }
-click_at() {  # twips x, twips y on the main-options page
-  xdotool mousemove --window "$win" "$(px $((60 + $1)))" "$(px $((330 + $2)))" click 1
-  sleep 0.3
+# Polls a condition for up to five seconds.
+wait_until() {
+  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.05; done
+  return 1
 }
+
+# Twips of the main-options page to pixels inside the window (15 twips a pixel).
+px() { echo $(( ($1) / 15 )); }
+point() { xdotool mousemove --window "$win" "$(px $((60 + $1)))" "$(px $((330 + $2)))"; }
+click_at() { point "$1" "$2"; xdotool click 1; sleep 0.2; }
 save_random() { click_at $((1710 + 1207)) $((5970 + 247)); }
-toggle() { click_at $(($1 + 90)) $((6000 + 97)); }  # a mode switch or Auto
-N=5850 W=4320 O=5100 AUTO=7140
+toggle() { click_at $(($1 + 90)) $(($2 + 97)); }  # a mode switch or Auto by its mark
+N="5850 6000" W="4320 6000" O="5100 6000" D="4320 6270" AUTO="7140 6000"
 
-count() { find "$schemes" -maxdepth 1 -type f | wc -l; }
+generated() { find "$schemes" -maxdepth 1 -type f -name '~*' | wc -l; }
 
-# The pointer over the window gives it the keyboard (no window manager here).
-xdotool mousemove --window "$win" 300 30
+# No window manager here: the keyboard goes where it is sent.
+focus_window() { timeout 5 xdotool windowfocus --sync "$win" || fail "cannot focus the window"; }
+
+# "Save as..." through its input box, typing the name and pressing Enter.
+save_as() {
+  click_at $((8130 + 892)) $((5970 + 247))
+  local box
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zarvel$' | head -n 1) || true
+  [ -n "$box" ] || fail "no input box for Save as"
+  timeout 5 xdotool windowfocus --sync "$box" || fail "cannot focus the input box"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  wait_until "[ -s '$schemes/$1.wsc' ]" || fail "Save as did not write $1.wsc"
+  wait_until "! xdotool search --onlyvisible --name '^Zarvel\$' >/dev/null" || fail "input box stayed"
+}
+
+# Each way of rolling must change the scheme in the editor; only Save as
+# shows what the editor holds.
+save_as start
+focus_window
 xdotool key r
 sleep 0.3
-[ "$(count)" -eq 0 ] || { echo "R wrote a file"; exit 1; }
+[ "$(generated)" -eq 0 ] || fail "R wrote a file"
+save_as rolled
+cmp -s "$schemes/start.wsc" "$schemes/rolled.wsc" && fail "R did not randomize"
+
+focus_window
+xdotool key shift+r
+sleep 0.3
+save_as shifted
+cmp -s "$schemes/rolled.wsc" "$schemes/shifted.wsc" && fail "Shift+R did not randomize"
+
+# R typed into an option box (turn time): the box refuses the letter, the
+# window still randomizes.
+point $((4260 + 3030 + 100)) $((4440 + 840 + 142))
+click_at $((4260 + 4440 + 217)) $((4440 + 840 + 142))
+focus_window
+xdotool key r
+sleep 0.3
+save_as boxed
+cmp -s "$schemes/shifted.wsc" "$schemes/boxed.wsc" && fail "R in an option box did not randomize"
 
 save_random
-[ "$(count)" -eq 1 ] || { echo "Randomize & Save wrote $(count) files, expected 1"; exit 1; }
+[ "$(generated)" -eq 1 ] || fail "Randomize & Save wrote $(generated) files, expected 1"
+
+# D is an indicator: a click on it changes nothing.
+toggle $D
+save_random
+[ "$(ls "$schemes" | grep -c '^~D_')" -eq 2 ] || fail "a click on D changed the mode"
 
 toggle $AUTO
 sleep 0.5
 toggle $AUTO
 sleep 0.3
-auto_files=$(count)
-[ "$auto_files" -gt 10 ] || { echo "Auto wrote only $auto_files files"; exit 1; }
+auto_files=$(generated)
+[ "$auto_files" -gt 10 ] || fail "Auto wrote only $auto_files files"
 sleep 0.3
-[ "$(count)" -eq "$auto_files" ] || { echo "Auto still writes after being unticked"; exit 1; }
+[ "$(generated)" -eq "$auto_files" ] || fail "Auto still writes after being unticked"
 
 toggle $N; save_random
 toggle $O; save_random
@@ -79,18 +129,21 @@ toggle $O; save_random
 
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
 
-fail=0
+status=0
 for f in "$schemes"/*; do
-  name=$(basename "$f")
   size=$(stat -c %s "$f")
-  [ "$size" -eq 297 ] || { echo "$name: $size bytes"; fail=1; }
-  fp=$("$cli" fingerprint "$f" | cut -c1-8)
-  [[ "$name" =~ ^~(D|N|NO|W|WO)_${fp}\.wsc$ ]] || { echo "$name: not named by its own fingerprint $fp"; fail=1; }
+  [ "$size" -eq 297 ] || { echo "$(basename "$f"): $size bytes"; status=1; }
 done
+# One call names every generated file by the fingerprint of what it holds.
+while read -r fp path; do
+  name=$(basename "$path")
+  [[ "$name" =~ ^~(D|N|NO|W|WO)_${fp}\.wsc$ ]] || { echo "$name: not named by its fingerprint $fp"; status=1; }
+done < <("$cli" fingerprint -- "$schemes"/~*)
 for prefix in D N NO W WO; do
-  ls "$schemes" | grep -q "^~${prefix}_" || { echo "no ~${prefix}_ file"; fail=1; }
+  ls "$schemes" | grep -q "^~${prefix}_" || { echo "no ~${prefix}_ file"; status=1; }
 done
-d_files=$(ls "$schemes" | grep -c '^~D_' || true)
-[ "$d_files" -ge $((auto_files)) ] || { echo "expected $auto_files ~D_ files, found $d_files"; fail=1; }
-[ $fail -eq 0 ] && echo "real window: $(count) files checked"
-exit $fail
+for prefix in N NO W WO; do
+  [ "$(ls "$schemes" | grep -c "^~${prefix}_")" -eq 1 ] || { echo "expected one ~${prefix}_ file"; status=1; }
+done
+[ $status -eq 0 ] && echo "real window: $(generated) generated files and 4 saved schemes checked"
+exit $status

@@ -4,20 +4,37 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstdint>
 #include <memory>
 
 #include "RecordingShell.h"
 #include "ScriptedPrompt.h"
-#include "ScriptedSource.h"
 #include "frmMain.h"
+
+// A full-period linear congruential source over 2^24 states: two draws in a
+// row are never equal, so the lucky-number watcher that runs in every window
+// stays silent. A copy replays the draws from where it was taken.
+class StepSource : public modSchemes::RandomSource {
+ public:
+  float RandomUnit() override {
+    state_ = (state_ * 1664525u + 1013904223u) & 0xFFFFFFu;
+    ++taken_;
+    return static_cast<float>(state_) / 16777216.0f;
+  }
+  std::uint64_t taken() const { return taken_; }
+
+ private:
+  std::uint32_t state_ = 12345;
+  std::uint64_t taken_ = 0;
+};
 
 // The window as start-up leaves it: default record shown, set-up done, on
 // screen and active, so that events travel the way real ones do.
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<frmMain>(WindowServices{
-        source, prompt, shell, platform::buildPaths(QStringLiteral("/nonexistent/zarvel"))});
+    window = std::make_unique<frmMain>(
+        WindowServices{source, prompt, shell, platform::buildPaths(programFolder())});
     window->record() = modSchemes::defaultRecord();
     window->ShowScheme();
     window->SetUpWindow();
@@ -30,6 +47,9 @@ class WindowFixture : public ::testing::Test {
     // where no control lies.
     QTest::mouseMove(window.get(), QPoint(window->width() - 1, window->height() - 1));
   }
+
+  // The game folder the window believes it lives in.
+  virtual QString programFolder() const { return QStringLiteral("/nonexistent/zarvel"); }
 
   template <typename T = QWidget>
   T* get(const QString& name) const {
@@ -52,7 +72,7 @@ class WindowFixture : public ::testing::Test {
   void showWeaponsPage() const { clickMark(get(QStringLiteral("bOption(1)"))); }
   void showMainPage() const { clickMark(get(QStringLiteral("bOption(0)"))); }
 
-  testsupport::ScriptedSource source{{0.5f}};
+  StepSource source;
   testsupport::ScriptedPrompt prompt;
   testsupport::RecordingShell shell;
   std::unique_ptr<frmMain> window;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "ModeSwitches.h"
+
+class QCheckBox;
+class QWidget;
+
+// The random-mode boxes D, N, W and O under "Randomize". N and W exclude each
+// other, D shows that neither is on and cannot be changed, O goes with any of
+// them. A box reports a click when its value changes, by the user or from
+// here, so settling one box may run the handler of another before it ends.
+class ModeSwitchBoxes : public QObject {
+  Q_OBJECT
+ public:
+  // The boxes are found by name among the children of `window`.
+  explicit ModeSwitchBoxes(QWidget* window);
+
+  // What every generating command reads, afresh each time.
+  commands::ModeSwitches switches() const;
+
+ private:
+  QCheckBox* box(commands::ModeBox which) const { return boxes_[static_cast<std::size_t>(which)]; }
+  commands::ModeBoxes state() const;
+  void clicked(commands::ModeBox which);
+
+  std::array<QCheckBox*, 3> boxes_{};  // in the order of commands::ModeBox
+  QCheckBox* overkill_ = nullptr;
+};

@@ -1,0 +1,105 @@
+#include <QCheckBox>
+#include <QPushButton>
+#include <array>
+
+#include "AutoGeneration.h"
+#include "EventLabel.h"
+#include "FixCommand.h"
+#include "GenerateAndSave.h"
+#include "KeyPreview.h"
+#include "Launchers.h"
+#include "LuckyWatcher.h"
+#include "ModeSwitchBoxes.h"
+#include "ModeSwitches.h"
+#include "MouseMoveEntry.h"
+#include "SaveAs.h"
+#include "WidgetLook.h"
+#include "frmMain.h"
+
+namespace {
+
+struct Launcher {
+  const char* button;
+  QString platform::SchemePaths::*path;
+};
+
+constexpr std::array<Launcher, 3> kLaunchers{{
+    {"cmdStart", &platform::SchemePaths::gamePath},
+    {"cmdMirkolt", &platform::SchemePaths::mirkoltPath},
+    {"cmdDuskwin", &platform::SchemePaths::duskwinPath},
+}};
+
+const QColor kAutoOnColour(255, 0, 0);
+
+}  // namespace
+
+void frmMain::buildCommands() {
+  modSchemes::RandomSource& source = services_.source;
+  platform::Prompt& prompt = services_.prompt;
+  const QString& schemesFolder = services_.paths.schemesFolder;
+
+  modeSwitches_ = new ModeSwitchBoxes(this);
+  connect(randomize_, &QPushButton::clicked, this, &frmMain::Randomize);
+  connect(new KeyPreview(this, Qt::Key_R), &KeyPreview::released, this, &frmMain::Randomize);
+  connect(control<QPushButton>(QStringLiteral("cmdSave")), &QPushButton::clicked, this,
+          &frmMain::SaveAs);
+  connect(control<QPushButton>(QStringLiteral("cmdFixer")), &QPushButton::clicked, this,
+          &frmMain::FixCurrentScheme);
+
+  auto* saveRandom = control<QPushButton>(QStringLiteral("cmdSaveRnd"));
+  connect(saveRandom, &QPushButton::clicked, this, [this, &source, &prompt, &schemesFolder] {
+    commands::RandomizeAndSave(prompt, source, schemesFolder, modeSwitches_->switches());
+  });
+
+  autoGeneration_ = new commands::AutoGeneration(
+      prompt, source, schemesFolder, [this] { return modeSwitches_->switches(); }, this);
+  autoGeneration_->setObjectName(QStringLiteral("tmrAutoGen"));
+  auto* autoBox = control<QCheckBox>(QStringLiteral("chkAutoGen"));
+  connect(autoBox, &QCheckBox::clicked, autoGeneration_, &commands::AutoGeneration::autoClicked);
+  connect(new MouseMoveEntry(autoBox), &MouseMoveEntry::moved, autoGeneration_,
+          &commands::AutoGeneration::counterCommand);
+  connect(autoGeneration_, &commands::AutoGeneration::untickAuto, autoBox,
+          [autoBox] { autoBox->setChecked(false); });
+  connect(autoGeneration_, &commands::AutoGeneration::activeChanged, autoBox, [autoBox](bool on) {
+    look::setCaptionColour(autoBox,
+                           on ? kAutoOnColour : autoBox->palette().color(QPalette::ButtonText));
+  });
+  connect(autoGeneration_, &commands::AutoGeneration::saveRandomCaptionChanged, saveRandom,
+          &QPushButton::setText);
+
+  platform::Shell& shell = services_.shell;
+  for (const Launcher& item : kLaunchers) {
+    const QString& path = services_.paths.*item.path;
+    connect(control<QPushButton>(QLatin1String(item.button)), &QPushButton::clicked, this,
+            [&shell, &path] { commands::launch(shell, path); });
+  }
+  for (EventLabel* label : dropLabels_) {
+    connect(label, &EventLabel::clicked, this, [&shell, &schemesFolder, label] {
+      commands::openSchemesFolder(shell, schemesFolder,
+                                  [label](bool enabled) { label->setEnabled(enabled); });
+    });
+  }
+  connect(control<QPushButton>(QStringLiteral("cmdAbout")), &QPushButton::clicked, this,
+          [&prompt] { commands::showAbout(prompt); });
+
+  luckyWatcher_ = new commands::LuckyWatcher(prompt, source, &QDateTime::currentDateTime, this);
+  luckyWatcher_->setObjectName(QStringLiteral("tmrRandomFoo"));
+  luckyWatcher_->start();
+}
+
+void frmMain::Randomize() {
+  record_ = commands::Randomize(services_.source, modeSwitches_->switches());
+  ShowScheme();
+}
+
+void frmMain::SaveAs() {
+  if (const std::optional<QString> path = commands::SaveSchemeAs(
+          services_.prompt, services_.paths.schemesFolder, currentFileName_, record_)) {
+    LoadSchemeFile(*path, true);
+  }
+}
+
+void frmMain::FixCurrentScheme() {
+  record_ = commands::FixSchemeCommand(services_.prompt, record_);
+  ShowScheme();
+}
