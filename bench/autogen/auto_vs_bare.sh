@@ -21,32 +21,12 @@ rounds="${4:-3}"
 bare="$bench/zarvel_bare_ticker"
 clicker="$bench/zarvel_click_during_auto"
 for p in "$editor" "$bare" "$clicker"; do [[ -x "$p" ]] || { echo "missing $p (build first)" >&2; exit 1; }; done
-command -v xdotool >/dev/null && command -v Xvfb >/dev/null || { echo "needs xvfb and xdotool" >&2; exit 1; }
-
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=""
-for n in $(seq 90 199); do
-  if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=":$n"; break; fi
-done
-[[ -n "$display" ]] || { echo "no free display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$root/tools/private-x.sh"
+private_x_start
 
 game="$work/game"
 schemes="$game/User/Schemes"
-mkdir -p "$schemes"
+private_x_game "$game"
 cp "$editor" "$game/zarvel"
 
 now_ns() { date +%s%N; }
@@ -58,6 +38,7 @@ for round in $(seq "$rounds"); do
   find "$schemes" -mindepth 1 -delete
   "$game/zarvel" >"$work/app.log" 2>&1 &
   app_pid=$!
+  private_x_track "$app_pid"
   win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel v' | head -n 1) || true
   [[ -n "$win" ]] || { echo "the editor did not show" >&2; exit 1; }
   sleep 1
@@ -66,6 +47,7 @@ for round in $(seq "$rounds"); do
 
   "$bare" "$seconds" >"$work/bare.out" &
   bare_pid=$!
+  private_x_track "$bare_pid"
   start=$(now_ns)
   xdotool click 1
   sleep "$seconds"
@@ -75,7 +57,7 @@ for round in $(seq "$rounds"); do
   sleep 0.2
   files=$(find "$schemes" -maxdepth 1 -type f -name '~*' | wc -l)
   read -r _ ticks _ ms <"$work/bare.out"
-  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 
   awk -v f="$files" -v t0="$start" -v t1="$stop" -v k="$ticks" -v ms="$ms" -v r="$round" 'BEGIN {
     fr = f / ((t1 - t0) / 1e9); br = k / (ms / 1000);

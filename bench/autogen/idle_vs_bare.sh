@@ -17,34 +17,11 @@ rounds="${3:-3}"
 window_s=10
 bare="$bench/zarvel_bare_ticker"
 for p in "$editor" "$bare"; do [[ -x "$p" ]] || { echo "missing $p (build first)" >&2; exit 1; }; done
-command -v xdotool >/dev/null && command -v Xvfb >/dev/null || { echo "needs xvfb and xdotool" >&2; exit 1; }
-
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-bare_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$bare_pid" ]] && kill "$bare_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=""
-for n in $(seq 90 199); do
-  if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=":$n"; break; fi
-done
-[[ -n "$display" ]] || { echo "no free display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$root/tools/private-x.sh"
+private_x_start
 
 game="$work/game"
-mkdir -p "$game/User/Schemes"
-touch "$game/WA.exe"
+private_x_game "$game"
 cp "$editor" "$game/zarvel"
 
 tick_ms=$((1000 / $(getconf CLK_TCK)))
@@ -57,16 +34,18 @@ printf '%-6s %10s %10s %8s\n' round "editor ms" "bare ms" ratio
 for round in $(seq "$rounds"); do
   "$game/zarvel" >"$work/app.log" 2>&1 &
   app_pid=$!
+  private_x_track "$app_pid"
   "$bare" $((window_s + 6)) >/dev/null &
   bare_pid=$!
+  private_x_track "$bare_pid"
   timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel v' >/dev/null
   timeout 20 xdotool search --sync --onlyvisible --name '^Bare ticker$' >/dev/null
   sleep 2  # past start-up
   editor0=$(cpu_ms "$app_pid"); bare0=$(cpu_ms "$bare_pid")
   sleep "$window_s"
   editor1=$(cpu_ms "$app_pid"); bare1=$(cpu_ms "$bare_pid")
-  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
-  wait "$bare_pid" || true; bare_pid=""
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+  wait "$bare_pid" || true
   awk -v e=$((editor1 - editor0)) -v b=$((bare1 - bare0)) -v r="$round" 'BEGIN {
     printf "%-6s %10d %10d %8.3f\n", r, e, b, e / b; print e / b > "/dev/stderr" }' 2>>"$work/ratios"
 done

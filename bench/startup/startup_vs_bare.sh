@@ -16,30 +16,13 @@ bare="$(realpath "${2:-$root/build/bench/zarvel_bare_window}")"
 runs="${3:-20}"
 for p in "$editor" "$bare"; do [[ -x "$p" ]] || { echo "missing $p (build first)" >&2; exit 1; }; done
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=""
-for n in $(seq 90 199); do
-  if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=":$n"; break; fi
-done
-[[ -n "$display" ]] || { echo "no free display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb ZARVEL_REPORT_SHOWN=1
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$root/tools/private-x.sh"
+private_x_start
+export ZARVEL_REPORT_SHOWN=1
 
 # The editor runs from a complete game folder, so that no warning holds it up.
 game="$work/game"
-mkdir -p "$game/User/Schemes"
-touch "$game/WA.exe"
+private_x_game "$game"
 cp "$editor" "$game/zarvel"
 editor="$game/zarvel"
 

@@ -6,41 +6,19 @@ set -euo pipefail
 zarvel=$1
 cli=$2
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb xdotool)"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/private-x.sh"
+private_x_start
 
 fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log"; exit 1; }
 
 game=$work/game
 schemes=$game/User/Schemes
-mkdir -p "$schemes" "$work/runtime"
-chmod 700 "$work/runtime"
+mkdir -p "$schemes"
 cp "$zarvel" "$game/zarvel"
 
-# A display number nobody holds.
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$game/zarvel" >"$work/app.log" 2>&1 &
+"$game/zarvel" >"$work/app.log" 2>&1 &
 app_pid=$!
+private_x_track "$app_pid"
 # The main window's caption carries the version; the program's boxes are
 # titled "Zarvel" alone.
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel v' | head -n 1) || true
@@ -127,7 +105,7 @@ toggle $O; save_random
 toggle $N; toggle $W; save_random
 toggle $O; save_random
 
-kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 
 status=0
 for f in "$schemes"/*; do

@@ -1,0 +1,38 @@
+# Sourced by the scripts that drive the real window: a private X server, a
+# private lock folder and a scratch folder, all gone when the script exits.
+#   private_x_start        sets $work, DISPLAY, QT_QPA_PLATFORM and XDG_RUNTIME_DIR
+#   private_x_track PID    ends PID on exit as well
+#   private_x_game DIR     a game folder in DIR with User/Schemes/ and WA.exe
+
+private_x_pids=()
+
+private_x_cleanup() {
+  local i
+  for ((i = ${#private_x_pids[@]} - 1; i >= 0; i--)); do
+    kill "${private_x_pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+
+private_x_track() { private_x_pids+=("$1"); }
+
+private_x_start() {
+  command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
+    { echo "needs Xvfb and xdotool (apt-get install xvfb xdotool)" >&2; exit 1; }
+  work=$(mktemp -d)
+  trap private_x_cleanup EXIT
+  # Xvfb picks a free display itself and writes its number once it listens.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  private_x_track $!
+  local _
+  for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+  [[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+private_x_game() {
+  mkdir -p "$1/User/Schemes"
+  touch "$1/WA.exe"
+}
