@@ -3,6 +3,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 
 namespace {
 constexpr int kMaxDigits = 3;
@@ -46,5 +50,34 @@ void ValueBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
   }
+  if (event->type() == QEvent::FontChange) alignTextWithLabels();
   QLineEdit::changeEvent(event);
+}
+
+void ValueBox::resizeEvent(QResizeEvent* event) {
+  alignTextWithLabels();
+  QLineEdit::resizeEvent(event);
+}
+
+// A row reads its label and box as one line of text, but the two centre
+// their text differently: a label by the font's exact height, then rounding
+// the baseline; a line edit by whole pixels, any odd pixel going above.
+// Text margins move the box's line onto the label's.
+void ValueBox::alignTextWithLabels() {
+  const QFontMetricsF metrics(font());
+  const int labelBaseline = qRound((height() - metrics.height()) / 2 + metrics.ascent());
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  // The line's height as the line edit takes it; a box only ever shows digits.
+  const QFontMetrics whole = fontMetrics();
+  const int lineHeight =
+      std::max(whole.height(), whole.boundingRect(QStringLiteral("0123456789")).height());
+  const int ownTop = contents.y() + (contents.height() - lineHeight + 1) / 2;
+  const int shift = labelBaseline - (ownTop + qRound(metrics.ascent()));
+  const QMargins margins = textMargins();
+  const int top = std::max(2 * shift, 0);
+  const int bottom = std::max(-2 * shift, 0);
+  if (margins.top() == top && margins.bottom() == bottom) return;
+  setTextMargins(margins.left(), top, margins.right(), bottom);
 }

@@ -5,7 +5,8 @@
 // The flat value box of the editor: three digits at most, typed characters
 // other than digits discarded, and no drops (a dropped file belongs to the
 // window). While disabled it lets the pointer through to the label or picture
-// beneath it, which is how a row is activated.
+// beneath it, which is how a row is activated. Its text sits on the line a
+// label of the same height would use.
 class ValueBox : public QLineEdit {
   Q_OBJECT
  public:
@@ -27,7 +28,10 @@ class ValueBox : public QLineEdit {
   void mousePressEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void alignTextWithLabels();
+
   Press press_;
 };

@@ -29,11 +29,41 @@ inline void paintLikeButtonFace(QWidget* widget) {
   widget->setPalette(palette);
 }
 
-// Text in black while the control is enabled; greyed when it is not.
+// A value box that reads as plain text: no background of its own, so the
+// frame or page behind it shows through (a frame's face may be shaded apart
+// from the buttons' colour).
+inline void showThrough(QWidget* widget) {
+  QPalette palette = widget->palette();
+  if (palette.color(QPalette::Active, QPalette::Base) == Qt::transparent &&
+      palette.color(QPalette::Inactive, QPalette::Base) == Qt::transparent &&
+      palette.color(QPalette::Disabled, QPalette::Base) == Qt::transparent)
+    return;
+  palette.setColor(QPalette::Base, Qt::transparent);
+  widget->setPalette(palette);
+}
+
+// Value boxes stay disabled until pointed at, yet their values must read as
+// plainly as any other text: disabled, they keep their enabled text colour.
+inline void keepTextColourWhenDisabled(QWidget* widget) {
+  QPalette palette = widget->palette();
+  bool same = true;
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+    const QColor active = palette.color(QPalette::Active, role);
+    if (palette.color(QPalette::Disabled, role) == active) continue;
+    palette.setColor(QPalette::Disabled, role, active);
+    same = false;
+  }
+  if (!same) widget->setPalette(palette);
+}
+
+// Text in black, enabled or not.
 inline void paintBlackText(QWidget* widget) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
-  palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+  if (palette.color(QPalette::Active, QPalette::Text) == Qt::black &&
+      palette.color(QPalette::Inactive, QPalette::Text) == Qt::black &&
+      palette.color(QPalette::Disabled, QPalette::Text) == Qt::black)
+    return;
+  palette.setColor(QPalette::Text, Qt::black);
   widget->setPalette(palette);
 }
 

@@ -12,6 +12,7 @@
 
 #include "ControlTables.h"
 #include "EventLabel.h"
+#include "IndicatorStyle.h"
 #include "TrackingFrame.h"
 #include "Twips.h"
 #include "ValueBox.h"
@@ -93,6 +94,13 @@ frmMain::frmMain(const WindowServices& services, QWidget* parent)
   buildPlainControls();
   buildCommands();
 
+  auto* marks = new IndicatorStyle(this);
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+      button->setStyle(marks);
+    }
+  }
+
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -155,6 +163,7 @@ void frmMain::buildMainOptions() {
     frame->setObjectName(indexed("Frame", static_cast<int>(f)));
     if (item.accessibleName) frame->setAccessibleName(QString::fromUtf8(item.accessibleName));
     place(frame, item.left, item.top, item.width, item.height);
+    frame->setDividesOuterFrame(item.parent != kNoFrame);
     connect(frame, &TrackingFrame::backgroundMoved, this,
             [this] { ActivateOptionBox(std::nullopt); });
     frames_[f] = frame;
@@ -251,7 +260,8 @@ void frmMain::SetUpWindow() {
     ValueBox* box = optionBoxes_[i];
     EventLabel* label = optionLabels_[i];
     box->setFrame(false);
-    look::paintLikeButtonFace(box);
+    look::showThrough(box);
+    look::keepTextColourWhenDisabled(box);
     box->setEnabled(false);
     box->move(box->x(), label->y());
     look::setUnderline(box, true);
@@ -275,8 +285,9 @@ void frmMain::SetUpWindow() {
       const weapongrid::Rect& r = layout.boxes[k];
       place(box, r.left, r.top, r.width, r.height);
       box->setFrame(false);
-      look::paintLikeButtonFace(box);
+      look::showThrough(box);
       look::paintBlackText(box);
+      look::keepTextColourWhenDisabled(box);
       box->setEnabled(false);
       box->setFocusPolicy(Qt::ClickFocus);
       box->setToolTip(QString::fromUtf8(kWeaponColumns[k].tooltip));

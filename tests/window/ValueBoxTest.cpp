@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "EventLabel.h"
 #include "ValueBox.h"
@@ -133,6 +137,67 @@ TEST_F(ValueBoxTest, TakesNoDrops) {
   const ValueBox box(ValueBox::Press::SelectsAll);
   EXPECT_FALSE(box.acceptDrops());
 }
+
+// Rows of a picture that hold ink between two columns: first and last.
+std::pair<int, int> inkRows(const QImage& image, int fromX, int toX) {
+  int first = -1;
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = fromX; x < toX; ++x) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+// A row of the editor is a label and a box of one height, read as one line.
+struct LineCase {
+  const char* name;
+  const char* family;  // nullptr: the application's font
+  qreal pointSize;
+  int height;
+};
+
+class ValueBoxTextLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ValueBoxTextLine, SitsOnTheLineOfALabelOfTheSameHeight) {
+  QWidget host;
+  host.resize(140, 40);
+  if (GetParam().family) {
+    QFont font(QString::fromLatin1(GetParam().family));
+    font.setPointSizeF(GetParam().pointSize);
+    host.setFont(font);
+  }
+  QLabel label(QStringLiteral("0"), &host);
+  label.setGeometry(0, 0, 60, GetParam().height);
+  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  box.setFrame(false);
+  box.setFocusPolicy(Qt::NoFocus);  // no caret among the ink
+  box.setText(QStringLiteral("0"));
+  box.setGeometry(70, 0, 60, GetParam().height);
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+
+  const QImage image = host.grab().toImage();
+  const auto labelRows = inkRows(image, 0, 60);
+  ASSERT_GE(labelRows.first, 0);
+  EXPECT_EQ(inkRows(image, 70, 130), labelRows);
+}
+
+// The Liberation rows are where the two ways of centring part: the window's
+// font at odd heights, and a larger size at even ones.
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, ValueBoxTextLine,
+    ::testing::Values(LineCase{"ApplicationFont", nullptr, 0, 19},
+                      LineCase{"WindowFontOddHeight", "Liberation Sans", 8.25, 19},
+                      LineCase{"WindowFontEvenHeight", "Liberation Sans", 8.25, 20},
+                      LineCase{"LargeFontEvenHeight", "Liberation Sans", 12, 22},
+                      LineCase{"LargeFontOddHeight", "Liberation Sans", 12, 23}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FocusCase {
   const char* name;

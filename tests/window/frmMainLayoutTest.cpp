@@ -3,11 +3,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <set>
 
 #include "WindowFixture.h"
@@ -96,10 +98,105 @@ TEST_F(WindowLayout, OptionBoxesAreFlatDisabledAndEndTheirLabels) {
     EXPECT_EQ(box->y(), label->y()) << i;
     EXPECT_EQ(box->geometry().right(), label->geometry().right()) << i;
     EXPECT_EQ(box->parentWidget(), label->parentWidget()) << i;
+    // Flat text on the frame's own face, however the style shades it.
+    const QImage around =
+        box->parentWidget()->grab(box->geometry().adjusted(-2, 0, 0, 0)).toImage();
+    EXPECT_EQ(around.pixel(3, 1), around.pixel(0, 1)) << i << ": the box has a face of its own";
   }
   for (int i = 0; i <= 17; ++i) {
     EXPECT_EQ(get(indexed("chk", i))->focusPolicy(), Qt::ClickFocus) << i;
   }
+}
+
+// The boxes stay disabled until pointed at, so disabled they must show their
+// values as plainly as enabled: same palette colour, and the same picture.
+TEST_F(WindowLayout, DisabledValueBoxesDrawTheirValuesAsWhenEnabled) {
+  std::vector<const QLineEdit*> boxes;
+  for (int i = 0; i <= 16; ++i) boxes.push_back(get<QLineEdit>(indexed("txt", i)));
+  for (int s : weaponSlots()) {
+    for (int k = 1; k <= 4; ++k) {
+      const auto* box = get<QLineEdit>(QStringLiteral("txtB%1(%2)").arg(k).arg(s));
+      EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black)) << s;
+      boxes.push_back(box);
+    }
+  }
+  for (const QLineEdit* box : boxes) {
+    const QPalette& palette = box->palette();
+    EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Text),
+              palette.color(QPalette::Active, QPalette::Text))
+        << box->objectName().toStdString();
+  }
+
+  struct Row {
+    const char* box;
+    const char* pointed;
+  };
+  for (const Row row : {Row{"txt(11)", "lbl(11)"}, Row{"txtB2(30)", "weapon(30)"}}) {
+    auto* box = get<QLineEdit>(row.box);
+    if (!box->isVisible()) showWeaponsPage();
+    ASSERT_FALSE(box->isEnabled()) << row.box;
+    const QImage disabled = box->grab().toImage();
+    pointAt(get(row.pointed), QPoint(2, 2));
+    ASSERT_TRUE(box->isEnabled()) << row.box;
+    EXPECT_EQ(box->grab().toImage(), disabled) << row.box;
+  }
+}
+
+// "Common settings" reads as one box in two parts: the captionless inner
+// frame adds no line or shade of its own, only its left edge, and that edge
+// starts at the outer frame's top line.
+TEST_F(WindowLayout, InnerFrameDividesCommonSettings) {
+  QWidget* outer = get(QStringLiteral("Frame(0)"));
+  const QWidget* inner = get(QStringLiteral("Frame(1)"));
+  ASSERT_EQ(inner->parentWidget(), outer);
+  const QImage image = outer->grab().toImage();
+  const int left = inner->x() - 15;  // clear of labels and boxes on both sides
+  const int right = inner->x() + 15;
+  const auto clear = [&](int x, int y) {
+    const QWidget* at = outer->childAt(x, y);
+    return at == nullptr || at == inner;
+  };
+
+  int lineRow = -1;
+  for (int y = 0; y < image.height() && lineRow < 0; ++y) {
+    if (image.pixel(left, y) != image.pixel(left, 0)) lineRow = y;
+  }
+  ASSERT_GT(lineRow, 0);
+
+  int divided = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    if (!clear(left, y) || !clear(right, y)) continue;
+    EXPECT_EQ(image.pixel(right, y), image.pixel(left, y)) << "row " << y;
+    bool edge = false;
+    for (int x = inner->x(); x < inner->x() + 3; ++x) {
+      edge = edge || image.pixel(x, y) != image.pixel(left, y);
+    }
+    if (y < lineRow) {
+      EXPECT_FALSE(edge) << "row " << y << " lies above the outer frame's line";
+    }
+    if (edge) ++divided;
+  }
+  EXPECT_GT(divided, (image.height() - lineRow) / 2) << "the inner frame's left edge is missing";
+}
+
+// Check and option marks stay inside their controls: the switches under the
+// main options are only 13 pixels high.
+TEST_F(WindowLayout, EveryMarkFitsItsSwitch) {
+  int checked = 0;
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    QStyle::SubElement mark = QStyle::SE_CheckBoxIndicator;
+    if (qobject_cast<const QRadioButton*>(button)) {
+      mark = QStyle::SE_RadioButtonIndicator;
+    } else if (!qobject_cast<const QCheckBox*>(button)) {
+      continue;
+    }
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect rect = button->style()->subElementRect(mark, &option, button);
+    EXPECT_TRUE(button->rect().contains(rect)) << button->objectName().toStdString();
+    ++checked;
+  }
+  EXPECT_EQ(checked, 18 + 5 + 2);
 }
 
 TEST_F(WindowLayout, WeaponGridHasFiveColumnsOfPicturesAndBoxes) {
@@ -153,6 +250,7 @@ TEST_F(WindowLayout, CaptionsShowOneAmpersandAndStatesAtStart) {
   EXPECT_TRUE(get(QStringLiteral("frMain1"))->isVisible());
   EXPECT_FALSE(get(QStringLiteral("frMain2"))->isVisible());
   EXPECT_TRUE(get<QCheckBox>(QStringLiteral("chkFooDef"))->isChecked());
+  EXPECT_TRUE(get(QStringLiteral("chkFooDef"))->isEnabled()) << "only its caption is grey";
   const QPalette grey = get(QStringLiteral("chkFooDef"))->palette();
   EXPECT_EQ(grey.color(QPalette::Active, QPalette::WindowText),
             grey.color(QPalette::Disabled, QPalette::WindowText));
