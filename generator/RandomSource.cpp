@@ -4,11 +4,6 @@
 
 namespace modSchemes {
 
-float MersenneSource::RandomUnit() {
-  // The top 24 bits fill a float's mantissa exactly, so u never rounds up to 1.
-  return static_cast<float>(engine_() >> 8) * 0x1p-24f;
-}
-
 std::uint32_t clockSeed() {
   const auto fine = static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "Mt19937.h"
 
 namespace modSchemes {
 
@@ -12,14 +13,15 @@ class RandomSource {
   virtual float RandomUnit() = 0;
 };
 
-// std::mt19937 with u = (next >> 8) * 2^-24.
+// The mt19937 stream with u = (next >> 8) * 2^-24.
 class MersenneSource final : public RandomSource {
  public:
   explicit MersenneSource(std::uint32_t seed) : engine_(seed) {}
-  float RandomUnit() override;
+  // The top 24 bits fill a float's mantissa exactly, so u never rounds up to 1.
+  float RandomUnit() override { return static_cast<float>(engine_() >> 8) * 0x1p-24f; }
 
  private:
-  std::mt19937 engine_;
+  Mt19937 engine_;
 };
 
 // A seed from the clock, for the program's single seeding at start.

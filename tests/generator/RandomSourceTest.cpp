@@ -6,7 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <thread>
+
+#include "Mt19937.h"
 
 namespace {
 
@@ -17,6 +20,14 @@ TEST(MersenneSource, FollowsTheStandardEngineStream) {
   MersenneSource source(5489u);
   for (int i = 1; i < 10000; ++i) source.RandomUnit();
   EXPECT_EQ(source.RandomUnit(), static_cast<float>(4123659995u >> 8) / 16777216.0f);
+}
+
+TEST(Mt19937, MatchesTheStandardEngineAcrossManyTwists) {
+  for (const std::uint32_t seed : {0u, 1u, 5489u, 0xFFFFFFFFu}) {
+    std::mt19937 expected(seed);
+    modSchemes::Mt19937 engine(seed);
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(engine(), expected()) << "seed " << seed << " draw " << i;
+  }
 }
 
 TEST(MersenneSource, DrawsLieOnThe24BitGridOfTheUnitInterval) {
