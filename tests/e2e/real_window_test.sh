@@ -34,7 +34,13 @@ wait_until() {
 px() { echo $(( ($1) / 15 )); }
 point() { xdotool mousemove --window "$win" "$(px $((60 + $1)))" "$(px $((330 + $2)))"; }
 click_at() { point "$1" "$2"; xdotool click 1; sleep 0.2; }
-save_random() { click_at $((1710 + 1207)) $((5970 + 247)); }
+# One more generated file, however long a busy machine takes to write it.
+save_random() {
+  local before
+  before=$(generated)
+  click_at $((1710 + 1207)) $((5970 + 247))
+  wait_until "[ \$(generated) -gt $before ]" || fail "Randomize & Save wrote nothing"
+}
 toggle() { click_at $(($1 + 90)) $(($2 + 97)); }  # a mode switch or Auto by its mark
 N="5850 6000" W="4320 6000" O="5100 6000" D="4320 6270" AUTO="7140 6000"
 
@@ -92,12 +98,14 @@ save_random
 [ "$(ls "$schemes" | grep -c '^~D_')" -eq 2 ] || fail "a click on D changed the mode"
 
 toggle $AUTO
-sleep 0.5
+wait_until "[ \$(generated) -gt 12 ]" || fail "Auto wrote only $(generated) files"
+sleep 0.3
 toggle $AUTO
-sleep 0.3
+# Once the untick is handled the count stands still.
+settled() { local a; a=$(generated); sleep 0.3; [ "$a" -eq "$(generated)" ]; }
+wait_until settled || fail "Auto goes on writing after being unticked"
 auto_files=$(generated)
-[ "$auto_files" -gt 10 ] || fail "Auto wrote only $auto_files files"
-sleep 0.3
+sleep 0.5
 [ "$(generated)" -eq "$auto_files" ] || fail "Auto still writes after being unticked"
 
 toggle $N; save_random
