@@ -45,6 +45,8 @@ toggle() { click_at $(($1 + 90)) $(($2 + 97)); }  # a mode switch or Auto by its
 N="5850 6000" W="4320 6000" O="5100 6000" D="4320 6270" AUTO="7140 6000"
 
 generated() { find "$schemes" -maxdepth 1 -type f -name '~*' | wc -l; }
+# Files of one mode; find reads the whole folder, so no pipe closes early under pipefail.
+of_mode() { find "$schemes" -maxdepth 1 -type f -name "~${1}_*" | wc -l; }
 
 # No window manager here: the keyboard goes where it is sent.
 focus_window() { timeout 5 xdotool windowfocus --sync "$win" || fail "cannot focus the window"; }
@@ -95,7 +97,7 @@ save_random
 # D is an indicator: a click on it changes nothing.
 toggle $D
 save_random
-[ "$(ls "$schemes" | grep -c '^~D_')" -eq 2 ] || fail "a click on D changed the mode"
+[ "$(of_mode D)" -eq 2 ] || fail "a click on D changed the mode"
 
 toggle $AUTO
 wait_until "[ \$(generated) -gt 12 ]" || fail "Auto wrote only $(generated) files"
@@ -126,10 +128,10 @@ while read -r fp path; do
   [[ "$name" =~ ^~(D|N|NO|W|WO)_${fp}\.wsc$ ]] || { echo "$name: not named by its fingerprint $fp"; status=1; }
 done < <("$cli" fingerprint -- "$schemes"/~*)
 for prefix in D N NO W WO; do
-  ls "$schemes" | grep -q "^~${prefix}_" || { echo "no ~${prefix}_ file"; status=1; }
+  [ "$(of_mode "$prefix")" -gt 0 ] || { echo "no ~${prefix}_ file"; status=1; }
 done
 for prefix in N NO W WO; do
-  [ "$(ls "$schemes" | grep -c "^~${prefix}_")" -eq 1 ] || { echo "expected one ~${prefix}_ file"; status=1; }
+  [ "$(of_mode "$prefix")" -eq 1 ] || { echo "expected one ~${prefix}_ file"; status=1; }
 done
 [ $status -eq 0 ] && echo "real window: $(generated) generated files and 4 saved schemes checked"
 exit $status
