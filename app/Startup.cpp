@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Caption.h"
+#include "Messages.h"
 #include "Paths.h"
 #include "SchemeRecord.h"
 #include "frmMain.h"
@@ -29,16 +30,10 @@ Zarvel::Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::Rando
 Zarvel::~Zarvel() = default;
 
 platform::Message schemesFolderWarning(const QString& schemesFolder) {
-  platform::Message message;
-  message.title = titleText();
-  message.text = QStringList{
-      QStringLiteral("Warning: schemes folder not found. You will be unable to save any scheme."),
-      QString(), schemesFolder, QString(),
-      QStringLiteral("- place zarvel.exe into W:A directory and try again")}
-                     .join(QLatin1String("\r\n"));
-  message.icon = platform::Icon::Warning;
-  message.buttons = platform::Buttons::Ok;
-  return message;
+  return commands::warning(commands::joinLines(
+      {QStringLiteral("Warning: schemes folder not found. You will be unable to save any scheme."),
+       QString(), schemesFolder, QString(),
+       QStringLiteral("- place zarvel.exe into W:A directory and try again")}));
 }
 
 std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment) {

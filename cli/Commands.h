@@ -16,9 +16,6 @@ int runCheck(const CheckOptions& options, Console& console);
 int runFix(const FixOptions& options, Console& console);
 int runShow(const ShowOptions& options, Console& console);
 
-// "D", "N" or "W", then "O" with overkill.
-std::string modeLetters(modSchemes::GenerationMode mode, bool overkill);
-
 // Why a file was not taken, in a few words.
 std::string readErrorText(const modSchemes::ReadResult& result);
 

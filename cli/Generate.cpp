@@ -1,8 +1,8 @@
 #include <string>
 
 #include "Commands.h"
-#include "Fingerprint.h"
 #include "GenerateRandomScheme.h"
+#include "GeneratedName.h"
 #include "Progress.h"
 #include "RandomSource.h"
 
@@ -17,14 +17,6 @@ namespace {
 constexpr std::uint32_t kProgressFrom = 2000;
 
 }  // namespace
-
-std::string modeLetters(GenerationMode mode, bool overkill) {
-  std::string letters = mode == GenerationMode::NoWeapons        ? "N"
-                        : mode == GenerationMode::WalkForWeapons ? "W"
-                                                                 : "D";
-  if (overkill) letters += 'O';
-  return letters;
-}
 
 int runGenerate(const GenerateOptions& options, Console& console, const fs::path& programFolder) {
   const fs::path folder = options.out.value_or(programFolder / "User" / "Schemes");
@@ -41,9 +33,8 @@ int runGenerate(const GenerateOptions& options, Console& console, const fs::path
   modSchemes::MersenneSource source(options.seed.value_or(modSchemes::clockSeed()));
   const bool noWeapons = options.mode == GenerationMode::NoWeapons;
   const bool walkForWeapons = options.mode == GenerationMode::WalkForWeapons;
-  std::string prefix = "~";
-  prefix += modeLetters(options.mode, options.overkill);
-  prefix += '_';
+  const std::string prefix =
+      modSchemes::generatedNamePrefix(noWeapons, walkForWeapons, options.overkill);
 
   ProgressBar progress(console.err, options.count,
                        console.errIsTerminal && options.count > kProgressFrom);
@@ -53,8 +44,7 @@ int runGenerate(const GenerateOptions& options, Console& console, const fs::path
   for (std::uint32_t i = 0; i < options.count; ++i) {
     const auto record =
         modSchemes::GenerateRandomScheme(source, noWeapons, walkForWeapons, options.overkill);
-    const std::string name = prefix + modSchemes::SchemeFingerprint(record) + ".wsc";
-    const fs::path path = folder / name;
+    const fs::path path = folder / modSchemes::generatedFileName(prefix, record);
     const auto result = modSchemes::writeSchemeFile(path, record, modSchemes::Durability::Fast);
     if (!result) {
       progress.finish();

@@ -30,14 +30,6 @@ std::string signatureText(const SchemeRecord& record) {
   return std::string(record.bytes.begin(), record.bytes.begin() + 4);
 }
 
-std::string landscapeText(std::uint8_t byte) {
-  char amount[8];
-  std::snprintf(amount, sizeof amount, "%03d", modSchemes::landscapeAmount(byte));
-  return std::string(amount) + " / " +
-         std::string(modSchemes::landscapeKindText(
-             modSchemes::landscapeKind(modSchemes::clampLandscape(byte))));
-}
-
 std::string jsonString(std::string_view text) {
   std::string quoted = "\"";
   for (const char ch : text) {
@@ -64,7 +56,7 @@ void showText(const std::string& file, const SchemeRecord& record, std::ostream&
       out << signatureText(record);
     } else {
       out << static_cast<int>(record[field]);
-      if (field == Field::LandscapeObjects) out << "  (" << landscapeText(record[field]) << ')';
+      if (field == Field::LandscapeObjects) out << "  (" << modSchemes::landscapeText(record[field]) << ')';
     }
     out << '\n';
   }

@@ -1,8 +1,8 @@
 #include "GenerateAndSave.h"
 
-#include "Fingerprint.h"
-#include "FsPath.h"
+#include "GeneratedName.h"
 #include "Messages.h"
+#include "Paths.h"
 #include "SchemeFile.h"
 #include "Shell.h"
 
@@ -10,14 +10,15 @@ namespace commands {
 
 bool GenerateAndSaveScheme(modSchemes::RandomSource& source, const QString& schemesFolder,
                            const ModeSwitches& switches) {
-  const QString prefix = schemeFilePrefix(switches);
   const modSchemes::SchemeRecord record = Randomize(source, switches);
-  const QString path = schemesFolder + prefix +
-                       QString::fromStdString(modSchemes::SchemeFingerprint(record)) +
-                       QStringLiteral(".wsc");
+  const std::string name = modSchemes::generatedFileName(
+      modSchemes::generatedNamePrefix(switches.noWeapons, switches.walkForWeapons,
+                                      switches.overkill),
+      record);
+  const QString path = schemesFolder + QString::fromStdString(name);
   // Fast: a generated scheme can be rolled again, a flush per file would
   // throttle automatic generation.
-  return modSchemes::writeSchemeFile(toFsPath(path), record, modSchemes::Durability::Fast).ok;
+  return modSchemes::writeSchemeFile(platform::toFsPath(path), record, modSchemes::Durability::Fast).ok;
 }
 
 void RandomizeAndSave(platform::Prompt& prompt, modSchemes::RandomSource& source,

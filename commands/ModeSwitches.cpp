@@ -1,19 +1,13 @@
 #include "ModeSwitches.h"
 
 #include "GenerateRandomScheme.h"
+#include "GeneratedName.h"
 
 namespace commands {
 
 QString schemeFilePrefix(const ModeSwitches& switches) {
-  QString prefix = QStringLiteral("~");
-  if (!switches.walkForWeapons && !switches.noWeapons) {
-    prefix += QLatin1Char('D');
-  } else {
-    if (switches.walkForWeapons) prefix += QLatin1Char('W');
-    if (switches.noWeapons) prefix += QLatin1Char('N');
-  }
-  if (switches.overkill) prefix += QLatin1Char('O');
-  return prefix + QLatin1Char('_');
+  return QString::fromStdString(modSchemes::generatedNamePrefix(
+      switches.noWeapons, switches.walkForWeapons, switches.overkill));
 }
 
 modSchemes::SchemeRecord Randomize(modSchemes::RandomSource& source, const ModeSwitches& switches) {

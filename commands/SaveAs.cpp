@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "Fingerprint.h"
-#include "FsPath.h"
+#include "Paths.h"
 #include "Messages.h"
 #include "SchemeFile.h"
 #include "Shell.h"
@@ -65,7 +65,7 @@ std::optional<QString> SaveSchemeAs(platform::Prompt& prompt, const QString& sch
 
     modSchemes::stampHeader(record);
     const modSchemes::WriteResult written =
-        modSchemes::writeSchemeFile(toFsPath(path), record, modSchemes::Durability::Flushed);
+        modSchemes::writeSchemeFile(platform::toFsPath(path), record, modSchemes::Durability::Flushed);
     if (!written) {
       prompt.message(writeError(QString::fromStdString(written.error)));
       return std::nullopt;

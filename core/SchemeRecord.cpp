@@ -1,5 +1,7 @@
 #include "SchemeRecord.h"
 
+#include <cstdio>
+
 namespace modSchemes {
 
 namespace {
@@ -160,6 +162,13 @@ std::uint8_t clampLandscape(std::uint8_t byte) {
   if (byte < kLandscapeMin) return kLandscapeMin;
   if (byte > kLandscapeMax) return kLandscapeMax;
   return byte;
+}
+
+std::string landscapeText(std::uint8_t byte) {
+  const std::uint8_t a = clampLandscape(byte);
+  char amount[12];  // room for any int, which the compiler insists on
+  std::snprintf(amount, sizeof amount, "%03d", landscapeAmount(a));
+  return std::string(amount) + " / " + std::string(landscapeKindText(landscapeKind(a)));
 }
 
 }  // namespace modSchemes

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace modSchemes {
@@ -107,5 +108,8 @@ int landscapeKind(std::uint8_t byte);
 int landscapeAmount(std::uint8_t byte);
 std::string_view landscapeKindText(int kind);  // "Nothing", "Landmines", "Barels", ...
 std::uint8_t clampLandscape(std::uint8_t byte);
+// The byte as the editor's label shows it: the amount in three digits, " / ",
+// the kind ("001 / Nothing", "250 / Landmines and barels"); read clamped.
+std::string landscapeText(std::uint8_t byte);
 
 }  // namespace modSchemes

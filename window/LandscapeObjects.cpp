@@ -1,7 +1,5 @@
 #include "LandscapeObjects.h"
 
-#include <cstdio>
-
 #include "SchemeRecord.h"
 
 namespace landscape {
@@ -33,13 +31,6 @@ std::optional<std::uint8_t> afterClick(std::uint8_t byte, Button button, bool mo
                           : static_cast<std::uint8_t>(result | 1);
   }
   return result;
-}
-
-std::string caption(std::uint8_t byte) {
-  char amount[8];
-  std::snprintf(amount, sizeof amount, "%03d", modSchemes::landscapeAmount(byte));
-  return std::string(amount) + " / " +
-         std::string(modSchemes::landscapeKindText(modSchemes::landscapeKind(byte)));
 }
 
 bool hasLandmines(std::uint8_t byte) { return (modSchemes::landscapeKind(byte) & 1) != 0; }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace landscape {
 
@@ -14,9 +13,6 @@ enum class Button { None, Left, Right, Other };
 // byte into 12..247; a button other than Left and Right without a modifier
 // writes nothing (no value).
 std::optional<std::uint8_t> afterClick(std::uint8_t byte, Button button, bool modifierHeld);
-
-// The label's text, amount in three digits then the kind: "035 / Landmines".
-std::string caption(std::uint8_t byte);
 
 // "Fake mines" only means something while landmines are scattered.
 bool hasLandmines(std::uint8_t byte);

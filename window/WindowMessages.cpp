@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "Messages.h"
+
 namespace windowtext {
 
 platform::Message notASchemeMessage() {
@@ -14,12 +16,7 @@ platform::Message notASchemeMessage() {
       QString(),
       QStringLiteral("This editor works OK with a 3.6.31.0 WA version and higher"),
   };
-  platform::Message message;
-  message.title = kTitle;
-  message.text = lines.join(QStringLiteral("\r\n"));
-  message.icon = platform::Icon::Warning;
-  message.buttons = platform::Buttons::Ok;
-  return message;
+  return commands::warning(commands::joinLines(lines));
 }
 
 }  // namespace windowtext

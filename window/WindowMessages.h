@@ -6,9 +6,6 @@
 
 namespace windowtext {
 
-// The title of every message box the window shows.
-inline const QString kTitle = QStringLiteral("Zarvel");
-
 // The one answer to a dropped file that is not a scheme, whatever the cause.
 platform::Message notASchemeMessage();
 

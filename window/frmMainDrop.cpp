@@ -1,10 +1,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
-#include <filesystem>
 
 #include "EventLabel.h"
 #include "SchemeFile.h"
@@ -35,7 +33,7 @@ void frmMain::HandleDroppedData(const QMimeData* data) {
 void frmMain::LoadSchemeFile(const QString& path, bool nameOnly) {
   if (!nameOnly) {
     const modSchemes::ReadResult read =
-        modSchemes::readSchemeFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
+        modSchemes::readSchemeFile(platform::toFsPath(path));
     if (!read.record) {
       services_.prompt.message(windowtext::notASchemeMessage());
       return;

@@ -55,7 +55,7 @@ void frmMain::RefreshLandscapeObjects() {
 
 void frmMain::ShowLandscapeObjects(std::uint8_t byte) {
   flagBoxes_[7]->setEnabled(landscape::hasLandmines(byte));
-  landmines_->setText(QString::fromStdString(landscape::caption(byte)));
+  landmines_->setText(QString::fromStdString(modSchemes::landscapeText(byte)));
   record_[modSchemes::Field::LandscapeObjects] = byte;
 }
 

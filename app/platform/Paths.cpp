@@ -1,6 +1,7 @@
 #include "Paths.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace platform {
 
@@ -30,6 +31,10 @@ QString fileNamePart(const QString& path) {
     if (isSeparator(path[i - 1])) return path.mid(i);
   }
   return path;
+}
+
+std::filesystem::path toFsPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 }  // namespace platform

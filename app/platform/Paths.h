@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 namespace platform {
 
@@ -18,5 +19,8 @@ SchemePaths buildPaths(const QString& programFolder);
 
 // The name part of a path: everything after the last separator.
 QString fileNamePart(const QString& path);
+
+// A path held as text in the file system's own encoding of names.
+std::filesystem::path toFsPath(const QString& path);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LandscapeObjects.h"
+#include "SchemeRecord.h"
 
 namespace {
 
@@ -65,13 +66,13 @@ TEST(LandscapeClick, LeftClicksWalkTheWholeAmountTableAndStop) {
   std::vector<int> seen;
   std::uint8_t byte = 12;
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    seen.push_back(std::stoi(landscape::caption(byte).substr(0, 3)));
+    seen.push_back(std::stoi(modSchemes::landscapeText(byte).substr(0, 3)));
     byte = *landscape::afterClick(byte, Button::Left, false);
   }
   EXPECT_EQ(seen, expected);
 
   for (int i = 0; i < 100; ++i) byte = *landscape::afterClick(byte, Button::Right, false);
-  EXPECT_EQ(landscape::caption(byte), "001 / Nothing");
+  EXPECT_EQ(modSchemes::landscapeText(byte), "001 / Nothing");
 }
 
 struct CaptionCase {
@@ -84,7 +85,7 @@ class LandscapeCaption : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(LandscapeCaption, ShowsThreeDigitAmountAndKind) {
   const auto byte = static_cast<std::uint8_t>(GetParam().byte);
-  EXPECT_EQ(landscape::caption(byte), GetParam().caption);
+  EXPECT_EQ(modSchemes::landscapeText(byte), GetParam().caption);
   EXPECT_EQ(landscape::hasLandmines(byte), GetParam().landmines);
 }
 
