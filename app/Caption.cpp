@@ -1,4 +1,4 @@
-#include "Caption.h"
+#include "app/Caption.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ZarvelVersion.h"
+#include "app/ZarvelVersion.h"
 
 namespace app {
 

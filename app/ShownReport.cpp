@@ -1,4 +1,4 @@
-#include "ShownReport.h"
+#include "app/ShownReport.h"
 
 #include <QDateTime>
 #include <QEvent>

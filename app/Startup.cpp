@@ -1,15 +1,15 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <utility>
 
-#include "Caption.h"
-#include "Messages.h"
-#include "Paths.h"
-#include "SchemeRecord.h"
-#include "frmMain.h"
+#include "app/Caption.h"
+#include "commands/Messages.h"
+#include "platform/Paths.h"
+#include "core/SchemeRecord.h"
+#include "window/frmMain.h"
 
 namespace app {
 

@@ -3,10 +3,10 @@
 #include <QString>
 #include <memory>
 
-#include "Prompt.h"
-#include "RandomSource.h"
-#include "Shell.h"
-#include "SingleInstance.h"
+#include "platform/Prompt.h"
+#include "generator/RandomSource.h"
+#include "platform/Shell.h"
+#include "platform/SingleInstance.h"
 
 class frmMain;
 

@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "DialogPrompt.h"
-#include "ShownReport.h"
-#include "Startup.h"
-#include "frmMain.h"
+#include "platform/DialogPrompt.h"
+#include "app/ShownReport.h"
+#include "app/Startup.h"
+#include "window/frmMain.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

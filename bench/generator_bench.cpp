@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Fingerprint.h"
-#include "GenerateRandomScheme.h"
-#include "RandomSource.h"
+#include "core/Fingerprint.h"
+#include "generator/GenerateRandomScheme.h"
+#include "generator/RandomSource.h"
 
 namespace {
 

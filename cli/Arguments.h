@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "GenerateRandomScheme.h"
+#include "generator/GenerateRandomScheme.h"
 
 namespace zarvelcli {
 

@@ -1,7 +1,7 @@
-#include "Cli.h"
+#include "cli/Cli.h"
 
-#include "Arguments.h"
-#include "Commands.h"
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
 
 namespace zarvelcli {
 

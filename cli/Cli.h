@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "Console.h"
+#include "cli/Console.h"
 
 namespace zarvelcli {
 

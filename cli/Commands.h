@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "Arguments.h"
-#include "Console.h"
-#include "SchemeFile.h"
+#include "cli/Arguments.h"
+#include "cli/Console.h"
+#include "core/SchemeFile.h"
 
 namespace zarvelcli {
 

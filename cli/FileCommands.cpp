@@ -1,6 +1,6 @@
-#include "Commands.h"
-#include "Fingerprint.h"
-#include "Fixer.h"
+#include "cli/Commands.h"
+#include "core/Fingerprint.h"
+#include "core/Fixer.h"
 
 namespace zarvelcli {
 

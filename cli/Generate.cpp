@@ -1,10 +1,10 @@
 #include <string>
 
-#include "Commands.h"
-#include "GenerateRandomScheme.h"
-#include "GeneratedName.h"
-#include "Progress.h"
-#include "RandomSource.h"
+#include "cli/Commands.h"
+#include "generator/GenerateRandomScheme.h"
+#include "generator/GeneratedName.h"
+#include "cli/Progress.h"
+#include "generator/RandomSource.h"
 
 namespace zarvelcli {
 

@@ -2,7 +2,7 @@
 #include <iomanip>
 #include <string>
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 namespace zarvelcli {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Cli.h"
-#include "ProgramFolder.h"
+#include "cli/Cli.h"
+#include "cli/ProgramFolder.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,10 +1,10 @@
-#include "AutoGeneration.h"
+#include "commands/AutoGeneration.h"
 
 #include <utility>
 
-#include "GenerateAndSave.h"
-#include "Messages.h"
-#include "Shell.h"
+#include "commands/GenerateAndSave.h"
+#include "commands/Messages.h"
+#include "platform/Shell.h"
 
 namespace commands {
 

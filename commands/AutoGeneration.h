@@ -4,10 +4,10 @@
 #include <QString>
 #include <functional>
 
-#include "ModeSwitches.h"
-#include "Prompt.h"
-#include "RandomSource.h"
-#include "Ticker.h"
+#include "commands/ModeSwitches.h"
+#include "platform/Prompt.h"
+#include "generator/RandomSource.h"
+#include "platform/Ticker.h"
 
 namespace commands {
 

@@ -1,7 +1,7 @@
-#include "FixCommand.h"
+#include "commands/FixCommand.h"
 
-#include "Fixer.h"
-#include "Messages.h"
+#include "core/Fixer.h"
+#include "commands/Messages.h"
 
 namespace commands {
 

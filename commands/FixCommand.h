@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Prompt.h"
-#include "SchemeRecord.h"
+#include "platform/Prompt.h"
+#include "core/SchemeRecord.h"
 
 namespace commands {
 

@@ -1,10 +1,10 @@
-#include "GenerateAndSave.h"
+#include "commands/GenerateAndSave.h"
 
-#include "GeneratedName.h"
-#include "Messages.h"
-#include "Paths.h"
-#include "SchemeFile.h"
-#include "Shell.h"
+#include "generator/GeneratedName.h"
+#include "commands/Messages.h"
+#include "platform/Paths.h"
+#include "core/SchemeFile.h"
+#include "platform/Shell.h"
 
 namespace commands {
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "ModeSwitches.h"
-#include "Prompt.h"
-#include "RandomSource.h"
+#include "commands/ModeSwitches.h"
+#include "platform/Prompt.h"
+#include "generator/RandomSource.h"
 
 namespace commands {
 

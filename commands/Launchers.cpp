@@ -1,6 +1,6 @@
-#include "Launchers.h"
+#include "commands/Launchers.h"
 
-#include "Messages.h"
+#include "commands/Messages.h"
 
 namespace commands {
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "Prompt.h"
-#include "Shell.h"
+#include "platform/Prompt.h"
+#include "platform/Shell.h"
 
 namespace commands {
 

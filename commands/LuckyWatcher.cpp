@@ -1,9 +1,9 @@
-#include "LuckyWatcher.h"
+#include "commands/LuckyWatcher.h"
 
 #include <QLocale>
 #include <utility>
 
-#include "Messages.h"
+#include "commands/Messages.h"
 
 namespace commands {
 

@@ -5,9 +5,9 @@
 #include <QString>
 #include <functional>
 
-#include "Prompt.h"
-#include "RandomSource.h"
-#include "Ticker.h"
+#include "platform/Prompt.h"
+#include "generator/RandomSource.h"
+#include "platform/Ticker.h"
 
 namespace commands {
 

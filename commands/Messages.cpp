@@ -1,4 +1,4 @@
-#include "Messages.h"
+#include "commands/Messages.h"
 
 namespace commands {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Prompt.h"
+#include "platform/Prompt.h"
 
 namespace commands {
 

@@ -1,7 +1,7 @@
-#include "ModeSwitches.h"
+#include "commands/ModeSwitches.h"
 
-#include "GenerateRandomScheme.h"
-#include "GeneratedName.h"
+#include "generator/GenerateRandomScheme.h"
+#include "generator/GeneratedName.h"
 
 namespace commands {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "RandomSource.h"
-#include "SchemeRecord.h"
+#include "generator/RandomSource.h"
+#include "core/SchemeRecord.h"
 
 namespace commands {
 

@@ -1,12 +1,12 @@
-#include "SaveAs.h"
+#include "commands/SaveAs.h"
 
 #include <system_error>
 
-#include "Fingerprint.h"
-#include "Paths.h"
-#include "Messages.h"
-#include "SchemeFile.h"
-#include "Shell.h"
+#include "core/Fingerprint.h"
+#include "platform/Paths.h"
+#include "commands/Messages.h"
+#include "core/SchemeFile.h"
+#include "platform/Shell.h"
 
 namespace commands {
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "Prompt.h"
-#include "SchemeRecord.h"
+#include "platform/Prompt.h"
+#include "core/SchemeRecord.h"
 
 namespace commands {
 

@@ -1,4 +1,4 @@
-#include "Crc.h"
+#include "core/Crc.h"
 
 namespace {
 

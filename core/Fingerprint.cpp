@@ -1,11 +1,11 @@
-#include "Fingerprint.h"
+#include "core/Fingerprint.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#include "Crc.h"
+#include "core/Crc.h"
 
 namespace modSchemes {
 

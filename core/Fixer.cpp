@@ -1,4 +1,4 @@
-#include "Fixer.h"
+#include "core/Fixer.h"
 
 #include <cstdint>
 

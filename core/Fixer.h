@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SchemeRecord.h"
+#include "core/SchemeRecord.h"
 
 namespace modSchemes {
 

@@ -1,4 +1,4 @@
-#include "SchemeFile.h"
+#include "core/SchemeFile.h"
 
 #include <algorithm>
 #include <array>

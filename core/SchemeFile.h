@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "SchemeRecord.h"
+#include "core/SchemeRecord.h"
 
 namespace modSchemes {
 

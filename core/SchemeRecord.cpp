@@ -1,4 +1,4 @@
-#include "SchemeRecord.h"
+#include "core/SchemeRecord.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "GenerateRandomScheme.h"
+#include "generator/GenerateRandomScheme.h"
 
-#include "GenerationSteps.h"
-#include "Primitives.h"
+#include "generator/GenerationSteps.h"
+#include "generator/Primitives.h"
 
 namespace modSchemes {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RandomSource.h"
-#include "SchemeRecord.h"
+#include "generator/RandomSource.h"
+#include "core/SchemeRecord.h"
 
 namespace modSchemes {
 

@@ -1,6 +1,6 @@
-#include "GeneratedName.h"
+#include "generator/GeneratedName.h"
 
-#include "Fingerprint.h"
+#include "core/Fingerprint.h"
 
 namespace modSchemes {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SchemeRecord.h"
+#include "core/SchemeRecord.h"
 
 namespace modSchemes {
 

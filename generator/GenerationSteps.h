@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "GenerateRandomScheme.h"
-#include "RandomSource.h"
-#include "SchemeRecord.h"
+#include "generator/GenerateRandomScheme.h"
+#include "generator/RandomSource.h"
+#include "core/SchemeRecord.h"
 
 namespace modSchemes {
 

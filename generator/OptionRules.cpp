@@ -1,7 +1,7 @@
 #include <cstdint>
 
-#include "GenerationSteps.h"
-#include "Primitives.h"
+#include "generator/GenerationSteps.h"
+#include "generator/Primitives.h"
 
 namespace modSchemes {
 

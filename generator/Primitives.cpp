@@ -1,4 +1,4 @@
-#include "Primitives.h"
+#include "generator/Primitives.h"
 
 namespace modSchemes {
 

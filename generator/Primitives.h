@@ -3,7 +3,7 @@
 #include <concepts>
 #include <cstdint>
 
-#include "RandomSource.h"
+#include "generator/RandomSource.h"
 
 namespace modSchemes {
 

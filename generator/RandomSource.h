@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Mt19937.h"
+#include "generator/Mt19937.h"
 
 namespace modSchemes {
 

@@ -1,8 +1,8 @@
 #include <array>
 #include <cstdint>
 
-#include "GenerationSteps.h"
-#include "Primitives.h"
+#include "generator/GenerationSteps.h"
+#include "generator/Primitives.h"
 
 namespace modSchemes {
 

@@ -1,4 +1,4 @@
-#include "ZarvelResources.h"
+#include "resources/ZarvelResources.h"
 
 #include <QtGlobal>
 

@@ -7,6 +7,5 @@ zarvel_add_test(zarvel_cli_tests
     ${CMAKE_CURRENT_LIST_DIR}/cli/ProgramFolderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/BinaryTest.cpp
   LIBS zarvel_cli_lib)
-target_include_directories(zarvel_cli_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/core)
 target_compile_definitions(zarvel_cli_tests PRIVATE ZARVEL_CLI_PATH="$<TARGET_FILE:zarvel-cli>")
 add_dependencies(zarvel_cli_tests zarvel-cli)

@@ -1,4 +1,4 @@
-#include "ControlTables.h"
+#include "window/ControlTables.h"
 
 namespace controls {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "SchemeRecord.h"
+#include "core/SchemeRecord.h"
 
 // Everything the window builds in loops: one row per control, driving both
 // its creation and its wiring. Places are in twips within the container.

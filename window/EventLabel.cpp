@@ -1,4 +1,4 @@
-#include "EventLabel.h"
+#include "window/EventLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "IndicatorStyle.h"
+#include "window/IndicatorStyle.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "KeyPreview.h"
+#include "window/KeyPreview.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "LandscapeObjects.h"
+#include "window/LandscapeObjects.h"
 
-#include "SchemeRecord.h"
+#include "core/SchemeRecord.h"
 
 namespace landscape {
 

@@ -1,4 +1,4 @@
-#include "ModeSwitchBoxes.h"
+#include "window/ModeSwitchBoxes.h"
 
 #include <QCheckBox>
 

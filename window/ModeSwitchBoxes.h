@@ -3,7 +3,7 @@
 #include <QObject>
 #include <array>
 
-#include "ModeSwitches.h"
+#include "commands/ModeSwitches.h"
 
 class QCheckBox;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "MouseMoveEntry.h"
+#include "window/MouseMoveEntry.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "window/NumberText.h"
 
 #include <charconv>
 #include <cmath>

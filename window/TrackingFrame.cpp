@@ -1,4 +1,4 @@
-#include "TrackingFrame.h"
+#include "window/TrackingFrame.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ValueBox.h"
+#include "window/ValueBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "WeaponGrid.h"
+#include "window/WeaponGrid.h"
 
 #include <map>
 

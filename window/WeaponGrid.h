@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "SchemeRecord.h"
+#include "core/SchemeRecord.h"
 
 namespace weapongrid {
 

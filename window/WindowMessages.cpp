@@ -1,8 +1,8 @@
-#include "WindowMessages.h"
+#include "window/WindowMessages.h"
 
 #include <QStringList>
 
-#include "Messages.h"
+#include "commands/Messages.h"
 
 namespace windowtext {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Prompt.h"
+#include "platform/Prompt.h"
 
 namespace windowtext {
 

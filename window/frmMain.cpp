@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "window/frmMain.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -10,15 +10,15 @@
 #include <QScreen>
 #include <mutex>
 
-#include "ControlTables.h"
-#include "EventLabel.h"
-#include "IndicatorStyle.h"
-#include "TrackingFrame.h"
-#include "Twips.h"
-#include "ValueBox.h"
-#include "WeaponGrid.h"
-#include "WidgetLook.h"
-#include "ZarvelResources.h"
+#include "window/ControlTables.h"
+#include "window/EventLabel.h"
+#include "window/IndicatorStyle.h"
+#include "window/TrackingFrame.h"
+#include "window/Twips.h"
+#include "window/ValueBox.h"
+#include "window/WeaponGrid.h"
+#include "window/WidgetLook.h"
+#include "resources/ZarvelResources.h"
 
 namespace {
 

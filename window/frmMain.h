@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "Paths.h"
-#include "Prompt.h"
-#include "RandomSource.h"
-#include "SchemeRecord.h"
-#include "Shell.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "generator/RandomSource.h"
+#include "core/SchemeRecord.h"
+#include "platform/Shell.h"
 
 class QCheckBox;
 class QLabel;

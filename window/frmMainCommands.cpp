@@ -2,19 +2,19 @@
 #include <QPushButton>
 #include <array>
 
-#include "AutoGeneration.h"
-#include "EventLabel.h"
-#include "FixCommand.h"
-#include "GenerateAndSave.h"
-#include "KeyPreview.h"
-#include "Launchers.h"
-#include "LuckyWatcher.h"
-#include "ModeSwitchBoxes.h"
-#include "ModeSwitches.h"
-#include "MouseMoveEntry.h"
-#include "SaveAs.h"
-#include "WidgetLook.h"
-#include "frmMain.h"
+#include "commands/AutoGeneration.h"
+#include "window/EventLabel.h"
+#include "commands/FixCommand.h"
+#include "commands/GenerateAndSave.h"
+#include "window/KeyPreview.h"
+#include "commands/Launchers.h"
+#include "commands/LuckyWatcher.h"
+#include "window/ModeSwitchBoxes.h"
+#include "commands/ModeSwitches.h"
+#include "window/MouseMoveEntry.h"
+#include "commands/SaveAs.h"
+#include "window/WidgetLook.h"
+#include "window/frmMain.h"
 
 namespace {
 

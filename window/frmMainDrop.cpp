@@ -4,10 +4,10 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "EventLabel.h"
-#include "SchemeFile.h"
-#include "WindowMessages.h"
-#include "frmMain.h"
+#include "window/EventLabel.h"
+#include "core/SchemeFile.h"
+#include "window/WindowMessages.h"
+#include "window/frmMain.h"
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();

@@ -1,14 +1,14 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "ControlTables.h"
-#include "EventLabel.h"
-#include "LandscapeObjects.h"
-#include "NumberText.h"
-#include "ValueBox.h"
-#include "WeaponGrid.h"
-#include "WidgetLook.h"
-#include "frmMain.h"
+#include "window/ControlTables.h"
+#include "window/EventLabel.h"
+#include "window/LandscapeObjects.h"
+#include "window/NumberText.h"
+#include "window/ValueBox.h"
+#include "window/WeaponGrid.h"
+#include "window/WidgetLook.h"
+#include "window/frmMain.h"
 
 namespace {
 

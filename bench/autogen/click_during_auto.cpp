@@ -24,9 +24,9 @@
 #include <thread>
 #include <vector>
 
-#include "AutoGeneration.h"
-#include "Paths.h"
-#include "frmMain.h"
+#include "commands/AutoGeneration.h"
+#include "platform/Paths.h"
+#include "window/frmMain.h"
 
 namespace {
 

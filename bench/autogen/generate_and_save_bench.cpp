@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "GenerateAndSave.h"
-#include "RandomSource.h"
+#include "commands/GenerateAndSave.h"
+#include "generator/RandomSource.h"
 
 namespace {
 

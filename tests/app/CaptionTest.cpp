@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Caption.h"
+#include "app/Caption.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSet>
 
-#include "ZarvelResources.h"
+#include "resources/ZarvelResources.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <QWidget>
 #include <map>
 
-#include "RecordingShell.h"
-#include "SchemeRecord.h"
-#include "ScriptedPrompt.h"
-#include "ScriptedSource.h"
-#include "Startup.h"
-#include "frmMain.h"
+#include "support/RecordingShell.h"
+#include "core/SchemeRecord.h"
+#include "support/ScriptedPrompt.h"
+#include "support/ScriptedSource.h"
+#include "app/Startup.h"
+#include "window/frmMain.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Arguments.h"
+#include "cli/Arguments.h"
 #include "CliRun.h"
 
 namespace zarvelcli {

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "CliRun.h"
-#include "Fingerprint.h"
-#include "Fixer.h"
-#include "SchemeFile.h"
-#include "TempDir.h"
+#include "core/Fingerprint.h"
+#include "core/Fixer.h"
+#include "core/SchemeFile.h"
+#include "support/TempDir.h"
 
 namespace zarvelcli {
 namespace {

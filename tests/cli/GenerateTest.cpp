@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "CliRun.h"
-#include "Fingerprint.h"
-#include "SchemeFile.h"
-#include "TempDir.h"
+#include "core/Fingerprint.h"
+#include "core/SchemeFile.h"
+#include "support/TempDir.h"
 
 namespace zarvelcli {
 namespace {

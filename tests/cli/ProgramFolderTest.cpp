@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "ProgramFolder.h"
-#include "TempDir.h"
+#include "cli/ProgramFolder.h"
+#include "support/TempDir.h"
 
 namespace zarvelcli {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CliRun.h"
-#include "SchemeRecord.h"
-#include "TempDir.h"
+#include "core/SchemeRecord.h"
+#include "support/TempDir.h"
 
 namespace zarvelcli {
 namespace {

@@ -1,4 +1,4 @@
-#include "AutoGeneration.h"
+#include "commands/AutoGeneration.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "SchemeFolder.h"
-#include "ScriptedPrompt.h"
+#include "support/ScriptedPrompt.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "FixCommand.h"
+#include "commands/FixCommand.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "ScriptedPrompt.h"
+#include "support/ScriptedPrompt.h"
 
 namespace {
 

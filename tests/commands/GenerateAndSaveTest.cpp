@@ -1,13 +1,13 @@
-#include "GenerateAndSave.h"
+#include "commands/GenerateAndSave.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
-#include "Fingerprint.h"
+#include "core/Fingerprint.h"
 #include "SchemeFolder.h"
-#include "ScriptedPrompt.h"
-#include "ScriptedSource.h"
+#include "support/ScriptedPrompt.h"
+#include "support/ScriptedSource.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "Launchers.h"
+#include "commands/Launchers.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <vector>
 
-#include "RecordingShell.h"
+#include "support/RecordingShell.h"
 #include "SchemeFolder.h"
-#include "ScriptedPrompt.h"
+#include "support/ScriptedPrompt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "LuckyWatcher.h"
+#include "commands/LuckyWatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <cmath>
 #include <functional>
 
-#include "ScriptedPrompt.h"
-#include "ScriptedSource.h"
+#include "support/ScriptedPrompt.h"
+#include "support/ScriptedSource.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ModeSwitches.h"
+#include "commands/ModeSwitches.h"
 
 #include <gtest/gtest.h>
 
-#include "GenerateRandomScheme.h"
-#include "RandomSource.h"
+#include "generator/GenerateRandomScheme.h"
+#include "generator/RandomSource.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SaveAs.h"
+#include "commands/SaveAs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "Fingerprint.h"
+#include "core/Fingerprint.h"
 #include "SchemeFolder.h"
-#include "ScriptedPrompt.h"
+#include "support/ScriptedPrompt.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "SchemeRecord.h"
+#include "core/SchemeRecord.h"
 
 namespace commandstest {
 

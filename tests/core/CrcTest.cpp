@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Crc.h"
+#include "core/Crc.h"
 
 namespace {
 

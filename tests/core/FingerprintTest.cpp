@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Fingerprint.h"
+#include "core/Fingerprint.h"
 
 namespace modSchemes {
 namespace {

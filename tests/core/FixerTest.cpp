@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Fixer.h"
+#include "core/Fixer.h"
 
 namespace modSchemes {
 namespace {

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "SchemeFile.h"
-#include "TempDir.h"
+#include "core/SchemeFile.h"
+#include "support/TempDir.h"
 
 namespace modSchemes {
 namespace {

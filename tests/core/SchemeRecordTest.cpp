@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "SchemeRecord.h"
+#include "core/SchemeRecord.h"
 
 namespace modSchemes {
 namespace {

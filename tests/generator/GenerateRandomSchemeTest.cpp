@@ -1,4 +1,4 @@
-#include "GenerateRandomScheme.h"
+#include "generator/GenerateRandomScheme.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GeneratorTestKit.h"
-#include "ScriptedSource.h"
+#include "support/ScriptedSource.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "GenerateRandomScheme.h"
-#include "ScriptedSource.h"
+#include "generator/GenerateRandomScheme.h"
+#include "support/ScriptedSource.h"
 
 namespace gentest {
 

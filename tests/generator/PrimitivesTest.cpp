@@ -1,4 +1,4 @@
-#include "Primitives.h"
+#include "generator/Primitives.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "GeneratorTestKit.h"
-#include "ScriptedSource.h"
+#include "support/ScriptedSource.h"
 
 namespace {
 

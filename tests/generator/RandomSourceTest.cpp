@@ -1,4 +1,4 @@
-#include "RandomSource.h"
+#include "generator/RandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <thread>
 
-#include "Mt19937.h"
+#include "generator/Mt19937.h"
 
 namespace {
 

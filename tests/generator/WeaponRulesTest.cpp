@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "GeneratorTestKit.h"
-#include "GenerateRandomScheme.h"
-#include "GenerationSteps.h"
-#include "ScriptedSource.h"
+#include "generator/GenerateRandomScheme.h"
+#include "generator/GenerationSteps.h"
+#include "support/ScriptedSource.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "DialogPrompt.h"
+#include "platform/DialogPrompt.h"
 
 namespace {
 

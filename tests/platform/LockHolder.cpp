@@ -2,7 +2,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "SingleInstance.h"
+#include "platform/SingleInstance.h"
 
 // Takes the lock named on the command line, says so, and holds it until killed.
 int main(int argc, char** argv) {

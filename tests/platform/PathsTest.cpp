@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "Paths.h"
+#include "platform/Paths.h"
 
 namespace {
 

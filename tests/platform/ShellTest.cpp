@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <vector>
 
-#include "Shell.h"
+#include "platform/Shell.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "SingleInstance.h"
+#include "platform/SingleInstance.h"
 
 namespace {
 

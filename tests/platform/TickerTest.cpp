@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "Ticker.h"
+#include "platform/Ticker.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "Shell.h"
+#include "platform/Shell.h"
 
 namespace testsupport {
 

@@ -1,4 +1,4 @@
-#include "ScriptedPrompt.h"
+#include "support/ScriptedPrompt.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "Prompt.h"
+#include "platform/Prompt.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "RandomSource.h"
+#include "generator/RandomSource.h"
 
 namespace testsupport {
 

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "EventLabel.h"
+#include "window/EventLabel.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "LandscapeObjects.h"
-#include "SchemeRecord.h"
+#include "window/LandscapeObjects.h"
+#include "core/SchemeRecord.h"
 
 namespace {
 

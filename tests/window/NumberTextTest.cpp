@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "NumberText.h"
+#include "window/NumberText.h"
 
 namespace {
 

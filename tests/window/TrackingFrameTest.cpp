@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "EventLabel.h"
-#include "TrackingFrame.h"
+#include "window/EventLabel.h"
+#include "window/TrackingFrame.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 
-#include "EventLabel.h"
-#include "ValueBox.h"
+#include "window/EventLabel.h"
+#include "window/ValueBox.h"
 
 namespace {
 

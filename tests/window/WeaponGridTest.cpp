@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "WeaponGrid.h"
+#include "window/WeaponGrid.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "RecordingShell.h"
-#include "ScriptedPrompt.h"
-#include "frmMain.h"
+#include "support/RecordingShell.h"
+#include "support/ScriptedPrompt.h"
+#include "window/frmMain.h"
 
 // A full-period linear congruential source over 2^24 states: two draws in a
 // row are never equal, so the lucky-number watcher that runs in every window

@@ -12,12 +12,12 @@
 #include <functional>
 #include <vector>
 
-#include "AutoGeneration.h"
-#include "Fingerprint.h"
-#include "KeyPreview.h"
-#include "LuckyWatcher.h"
-#include "ModeSwitches.h"
-#include "MouseMoveEntry.h"
+#include "commands/AutoGeneration.h"
+#include "core/Fingerprint.h"
+#include "window/KeyPreview.h"
+#include "commands/LuckyWatcher.h"
+#include "commands/ModeSwitches.h"
+#include "window/MouseMoveEntry.h"
 #include "WindowFixture.h"
 
 namespace {

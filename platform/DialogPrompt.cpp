@@ -1,4 +1,4 @@
-#include "DialogPrompt.h"
+#include "platform/DialogPrompt.h"
 
 #include <QLabel>
 #include <array>

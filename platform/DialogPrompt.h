@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "Prompt.h"
+#include "platform/Prompt.h"
 
 namespace platform {
 

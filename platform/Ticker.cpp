@@ -1,4 +1,4 @@
-#include "Ticker.h"
+#include "platform/Ticker.h"
 
 #include <QScopeGuard>
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows (MinGW-w64, static) from Debian's own qt6-base source, with the
+# host tools of the installed Debian Qt, into a cache folder outside the checkout. Prints the
+# folder. Does nothing when that folder is already complete.
+#   tools/windows/build-qt.sh            (ZARVEL_CACHE overrides ~/.cache/zarvel)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The target Qt must be exactly the version of the host tools it is built with.
+version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
+upstream=${version%%+*}
+cache=${ZARVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zarvel}
+prefix=$cache/qt-$upstream-mingw64-static
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+work=$cache/qt-$upstream-mingw64-work
+rm -rf "$work"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+
+# A private apt configuration with the source lines of the machine's own Debian archives;
+# the machine's own sources stay as they are.
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [ -f "$f" ] && sed -n 's/^deb \(.*\)/deb-src \1/p' "$f"
+done > "$work/apt/sources.list"
+mkdir -p "$work/apt/sources.list.d"
+for f in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$f" ] && sed 's/^Types: deb$/Types: deb-src/' "$f" > "$work/apt/sources.list.d/$(basename "$f")"
+done
+apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
+             -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
+             -o "Dir::State::Lists=$work/apt/lists"
+             -o "Dir::Cache=$work/apt/cache"
+             -o "APT::Sandbox::User=root")
+apt-get "${apt_private[@]}" update >"$work/apt.log"
+(cd "$work/src" && apt-get "${apt_private[@]}" source "qt6-base=$version" >>"$work/apt.log")
+source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+
+cmake -S "$source_dir" -B "$work/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
+  -DBUILD_SHARED_LIBS=OFF \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+  -DFEATURE_tabletevent=OFF \
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF \
+  -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+  >"$work/configure.log"
+cmake --build "$work/build" >"$work/build.log"
+rm -rf "$prefix"
+cmake --install "$work/build" >"$work/install.log"
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"
