@@ -1,9 +1,8 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -14,8 +13,14 @@ namespace testsupport {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zarvel-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    std::error_code ec;
+    const auto base = std::filesystem::temp_directory_path(ec);
+    std::random_device entropy;
+    // create_directory answers false for a name that exists: only a fresh folder is taken.
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      auto candidate = base / ("zarvel-test-" + std::to_string(entropy()));
+      if (std::filesystem::create_directory(candidate, ec)) path_ = std::move(candidate);
+    }
   }
   ~TempDir() {
     std::error_code ignored;
