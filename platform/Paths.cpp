@@ -34,7 +34,12 @@ QString fileNamePart(const QString& path) {
 }
 
 std::filesystem::path toFsPath(const QString& path) {
+#ifdef Q_OS_WIN
+  // Windows names are UTF-16: a narrow detour would lose whatever the code page lacks.
+  return std::filesystem::path(path.toStdWString());
+#else
   return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }
 
 }  // namespace platform

@@ -2,23 +2,82 @@
 
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#else
+#include <QLockFile>
+#endif
+
 namespace platform {
 
-SingleInstance::SingleInstance(const QString& lockPath)
-    : lock_(std::make_unique<QLockFile>(lockPath)) {
-  // Age never makes a lock stale; a dead holder does.
-  lock_->setStaleLockTime(0);
-  acquired_ = lock_->tryLock(0);
-  anotherCopy_ = !acquired_ && lock_->error() == QLockFile::LockFailedError;
+#ifdef Q_OS_WIN
+
+// A named mutex goes with the last handle to it, so a killed copy leaves nothing that
+// could stop the next start. Local\ keeps it to the user's session; the per-user temp
+// folder in the name keeps two users of one session apart.
+struct SingleInstance::Lock {
+  HANDLE mutex = nullptr;
+  ~Lock() {
+    if (mutex != nullptr) ::CloseHandle(mutex);
+  }
+};
+
+namespace {
+
+std::wstring mutexName(const QString& lockPath) {
+  // Windows names are case-blind; mutex names are not, and allow no backslash.
+  const QByteArray key =
+      QDir::toNativeSeparators(QDir::cleanPath(QDir(lockPath).absolutePath())).toLower().toUtf8();
+  const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex();
+  return L"Local\\Zarvel-" + QString::fromLatin1(digest).toStdWString();
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(const QString& lockPath) : lock_(std::make_unique<Lock>()) {
+  const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, mutexName(lockPath).c_str());
+  const DWORD error = ::GetLastError();
+  if (mutex == nullptr) return;
+  if (error == ERROR_ALREADY_EXISTS) {
+    // Our handle would keep the name alive after the holder ends.
+    ::CloseHandle(mutex);
+    anotherCopy_ = true;
+    return;
+  }
+  lock_->mutex = mutex;
+  acquired_ = true;
 }
 
 QString SingleInstance::defaultLockPath() {
-#ifdef Q_OS_WIN
-  const auto location = QStandardPaths::TempLocation;
-#else
-  const auto location = QStandardPaths::RuntimeLocation;
-#endif
-  return QStandardPaths::writableLocation(location) + QStringLiteral("/zarvel.lock");
+  return QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+         QStringLiteral("/zarvel.lock");
 }
+
+#else
+
+struct SingleInstance::Lock {
+  explicit Lock(const QString& path) : file(path) {}
+  QLockFile file;
+};
+
+SingleInstance::SingleInstance(const QString& lockPath)
+    : lock_(std::make_unique<Lock>(lockPath)) {
+  // Age never makes a lock stale; a dead holder does.
+  lock_->file.setStaleLockTime(0);
+  acquired_ = lock_->file.tryLock(0);
+  anotherCopy_ = !acquired_ && lock_->file.error() == QLockFile::LockFailedError;
+}
+
+QString SingleInstance::defaultLockPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+         QStringLiteral("/zarvel.lock");
+}
+
+#endif
+
+SingleInstance::~SingleInstance() = default;
 
 }  // namespace platform

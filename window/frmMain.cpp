@@ -24,24 +24,21 @@ namespace {
 
 using namespace controls;
 
-// The classic Windows faces, with metric look-alikes where they are missing.
 void prepareFontsAndResources() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    loadZarvelResources();
-  });
+  std::call_once(once, [] { loadZarvelResources(); });
 }
 
+// The program's own faces: Windows has a bitmap "MS Sans Serif" that would not scale, and
+// other systems may have neither classic face.
 QFont windowFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font(QStringLiteral("Liberation Sans"));
   font.setPointSizeF(8.25);
   return font;
 }
 
 QFont landminesFont() {
-  QFont font(QStringLiteral("Courier New"));
+  QFont font(QStringLiteral("Liberation Mono"));
   font.setPointSizeF(9.75);
   return font;
 }

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   if (argc != 2) return 2;
-  const platform::SingleInstance instance(QString::fromLocal8Bit(argv[1]));
+  const platform::SingleInstance instance(application.arguments().at(1));
   if (!instance.acquired()) return 1;
   std::puts("locked");
   std::fflush(stdout);
