@@ -1,6 +1,18 @@
 if(TARGET zarvel AND TARGET zarvel-cli)
-  add_test(NAME RealWindow.DrivenWithXdotool
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/real_window_test.sh
-            $<TARGET_FILE:zarvel> $<TARGET_FILE:zarvel-cli>)
-  set_tests_properties(RealWindow.DrivenWithXdotool PROPERTIES TIMEOUT 120)
+  add_executable(zarvel_drag_source ${CMAKE_CURRENT_LIST_DIR}/e2e/DragSource.cpp)
+  target_link_libraries(zarvel_drag_source PRIVATE Qt6::Widgets)
+  if(NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME RealWindow.DrivenWithXdotool
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/real_window_test.sh
+              $<TARGET_FILE:zarvel> $<TARGET_FILE:zarvel-cli> $<TARGET_FILE:zarvel_drag_source>)
+    set_tests_properties(RealWindow.DrivenWithXdotool PROPERTIES TIMEOUT 120)
+  elseif(ZARVEL_LINUX_CLI)
+    # The player's zarvel.exe, unpacked from the release zip into a fresh Wine prefix, with
+    # every file it writes checked by the Linux build's companion.
+    add_test(NAME RealWindow.WindowsZipUnderWine
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_zip_test.sh
+              ${CMAKE_BINARY_DIR}/zarvel-${PROJECT_VERSION}-windows-x64.zip ${ZARVEL_LINUX_CLI}
+              $<TARGET_FILE:zarvel_drag_source>)
+    set_tests_properties(RealWindow.WindowsZipUnderWine PROPERTIES TIMEOUT 300)
+  endif()
 endif()

@@ -3,6 +3,7 @@
 #   private_x_start        sets $work, DISPLAY, QT_QPA_PLATFORM and XDG_RUNTIME_DIR
 #   private_x_track PID    ends PID on exit as well
 #   private_x_game DIR     a game folder in DIR with User/Schemes/ and WA.exe
+#   private_x_window_manager  starts openbox (Wine hands focus to new boxes only with one)
 
 private_x_pids=()
 
@@ -30,6 +31,15 @@ private_x_start() {
   export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+private_x_window_manager() {
+  command -v openbox >/dev/null || { echo "needs openbox (apt-get install openbox)" >&2; exit 1; }
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  private_x_track $!
+  local _
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return; sleep 0.05; done
+  echo "openbox did not start" >&2; exit 1
 }
 
 private_x_game() {

@@ -1,22 +1,40 @@
 #!/usr/bin/env bash
 # Drives the real editor in its own X server as a person would, then checks
-# what landed in the scheme folder.
-# Usage: real_window_test.sh ZARVEL_BINARY ZARVEL_CLI_BINARY
+# what landed in the scheme folder. A Windows editor (.exe) runs under Wine, with
+# a window manager to hand the keyboard to each new box.
+# Usage: real_window_test.sh ZARVEL_PROGRAM ZARVEL_CLI_PROGRAM DRAG_SOURCE_PROGRAM
 set -euo pipefail
 zarvel=$1
 cli=$2
+drag_source=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
 
-source "$(dirname "$0")/../../tools/private-x.sh"
+source "$top/tools/private-x.sh"
 private_x_start
+
+# Windows programs run under Wine and find their own platform plugin.
+run() {
+  case $1 in
+    *.exe) env -u QT_QPA_PLATFORM "$top/tools/windows/wine-run.sh" "$@" ;;
+    *) "$@" ;;
+  esac
+}
+case $zarvel in *.exe) windows=1 ;; *) windows=0 ;; esac
+if [ $windows -eq 1 ]; then
+  private_x_window_manager
+  # A new prefix is made before the clock of the first wait starts.
+  "$top/tools/windows/wine-run.sh" cmd /c exit 0
+fi
 
 fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log"; exit 1; }
 
 game=$work/game
 schemes=$game/User/Schemes
 mkdir -p "$schemes"
-cp "$zarvel" "$game/zarvel"
+program=$game/$(basename "$zarvel")
+cp "$zarvel" "$program"
 
-"$game/zarvel" >"$work/app.log" 2>&1 &
+run "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 private_x_track "$app_pid"
 # The main window's caption carries the version; the program's boxes are
@@ -48,7 +66,7 @@ generated() { find "$schemes" -maxdepth 1 -type f -name '~*' | wc -l; }
 # Files of one mode; find reads the whole folder, so no pipe closes early under pipefail.
 of_mode() { find "$schemes" -maxdepth 1 -type f -name "~${1}_*" | wc -l; }
 
-# No window manager here: the keyboard goes where it is sent.
+# The keyboard goes where it is sent, window manager or not.
 focus_window() { timeout 5 xdotool windowfocus --sync "$win" || fail "cannot focus the window"; }
 
 # "Save as..." through its input box, typing the name and pressing Enter.
@@ -115,6 +133,23 @@ toggle $O; save_random
 toggle $N; toggle $W; save_random
 toggle $O; save_random
 
+# A scheme dragged from another program's window onto the editor is what it then saves.
+dropped=$(find "$schemes" -maxdepth 1 -type f -name '~WO_*' | head -n 1)
+cp "$dropped" "$work/drop me.wsc"
+run "$drag_source" "$work/drop me.wsc" >"$work/drag.log" 2>&1 &
+private_x_track $!
+source_win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel drag source$' | head -n 1) || true
+[ -n "$source_win" ] || fail "the drag source did not show"
+xdotool mousemove --window "$source_win" 100 50 mousedown 1
+for step in 1 2 3 4 5 6 7 8; do
+  xdotool mousemove --window "$win" $((40 * step)) $((30 * step)); sleep 0.1
+done
+xdotool mousemove --window "$win" 400 300; sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+save_as dropped
+cmp -s "$work/drop me.wsc" "$schemes/dropped.wsc" || fail "the dropped scheme did not load"
+
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 
 status=0
@@ -133,5 +168,5 @@ done
 for prefix in N NO W WO; do
   [ "$(of_mode "$prefix")" -eq 1 ] || { echo "expected one ~${prefix}_ file"; status=1; }
 done
-[ $status -eq 0 ] && echo "real window: $(generated) generated files and 4 saved schemes checked"
+[ $status -eq 0 ] && echo "real window: $(generated) generated files and 5 saved schemes checked"
 exit $status

@@ -55,6 +55,15 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
 cmake --build "$work/build" >"$work/build.log"
 rm -rf "$prefix"
 cmake --install "$work/build" >"$work/install.log"
+# What a release must carry beside a program that links this Qt statically.
+mkdir -p "$prefix/licenses/3rdparty"
+cp "$source_dir"/LICENSES/{LGPL-3.0-only,GPL-3.0-only,GPL-2.0-only}.txt "$prefix/licenses/"
+for part in double-conversion easing freetype harfbuzz-ng icc libpng md4c pcre2 tinycbor zlib; do
+  mkdir -p "$prefix/licenses/3rdparty/$part"
+  find "$source_dir/src/3rdparty/$part" -maxdepth 2 \( -iname 'LICEN[CS]E*' -o -iname 'COPYING*' \
+    -o -name 'FTL.TXT' \) -exec cp {} "$prefix/licenses/3rdparty/$part/" \;
+done
+echo "qt6-base $version from Debian, built by tools/windows/build-qt.sh" >"$prefix/licenses/SOURCE"
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"

@@ -7,7 +7,13 @@ set(CMAKE_C_COMPILER ${ZARVEL_MINGW}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${ZARVEL_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${ZARVEL_MINGW}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${ZARVEL_MINGW})
+# ZARVEL_WINDOWS_QT: the Qt for Windows that tools/windows/build-qt.sh made; host tools
+# (moc, rcc) come from the machine's own Qt of the same version.
+set(CMAKE_FIND_ROOT_PATH /usr/${ZARVEL_MINGW} ${ZARVEL_WINDOWS_QT})
+if(ZARVEL_WINDOWS_QT)
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
