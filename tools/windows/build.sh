@@ -12,5 +12,6 @@ cmake -S "$top" -B "$top/build-windows" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/tools/windows/mingw-toolchain.cmake" \
   -DZARVEL_WINDOWS_QT="$qt" \
   -DZARVEL_LINUX_CLI="$([ -x "$linux_cli" ] && echo "$linux_cli")" \
+  -DZARVEL_BUILD_TESTS=ON \
   "$@"
 cmake --build "$top/build-windows"
