@@ -5,6 +5,8 @@
 #include <limits>
 #include <map>
 
+#include "cli/Utf8Path.h"
+
 namespace zarvelcli {
 
 namespace {
@@ -95,7 +97,7 @@ ParsedArguments buildGenerate(const Words& words) {
       }
       options.seed = *seed;
     } else if (name == "--out") {
-      options.out = value;
+      options.out = pathFromUtf8(value);
     }
   }
   return ParsedArguments{Command{options}, {}};
@@ -110,7 +112,7 @@ ParsedArguments buildCommand(std::string_view name, Words words) {
   if (name == "fix") {
     FixOptions options{words.files.front(), std::nullopt};
     if (const auto out = words.options.find("-o"); out != words.options.end()) {
-      options.out = out->second;
+      options.out = pathFromUtf8(out->second);
     }
     return ParsedArguments{Command{options}, {}};
   }
@@ -137,7 +139,7 @@ ParsedArguments parseArguments(std::span<const std::string> args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& word = args[i];
     if (onlyFiles || word.size() < 2 || word[0] != '-') {
-      words.files.emplace_back(word);
+      words.files.push_back(pathFromUtf8(word));
       continue;
     }
     if (word == "--") {

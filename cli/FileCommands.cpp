@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/Utf8Path.h"
 #include "core/Fingerprint.h"
 #include "core/Fixer.h"
 
@@ -16,7 +17,7 @@ bool isVerdict(ReadError error) {
 }
 
 void reportUnread(Console& console, const fs::path& file, const modSchemes::ReadResult& result) {
-  console.err << "zarvel-cli: " << file.string() << ": " << readErrorText(result) << '\n';
+  console.err << "zarvel-cli: " << utf8Of(file) << ": " << readErrorText(result) << '\n';
 }
 
 std::string valuesText(int count) {
@@ -53,7 +54,7 @@ int runFingerprint(const FingerprintOptions& options, Console& console) {
       exitCode = kExitFailed;
       continue;
     }
-    console.out << modSchemes::SchemeFingerprint(*result.record) << "  " << file.string() << '\n';
+    console.out << modSchemes::SchemeFingerprint(*result.record) << "  " << utf8Of(file) << '\n';
   }
   return exitCode;
 }
@@ -65,14 +66,14 @@ int runCheck(const CheckOptions& options, Console& console) {
     if (!result.record) {
       exitCode = kExitFailed;
       if (isVerdict(result.error)) {
-        console.out << file.string() << ": " << readErrorText(result) << '\n';
+        console.out << utf8Of(file) << ": " << readErrorText(result) << '\n';
       } else {
         reportUnread(console, file, result);
       }
       continue;
     }
     const auto version = static_cast<int>((*result.record)[modSchemes::Field::Version]);
-    console.out << file.string() << ": scheme, version " << version << ", "
+    console.out << utf8Of(file) << ": scheme, version " << version << ", "
                 << valuesText(modSchemes::FixScheme(*result.record).fixes) << '\n';
   }
   return exitCode;
@@ -90,11 +91,11 @@ int runFix(const FixOptions& options, Console& console) {
   const auto written =
       modSchemes::writeSchemeFile(out, fixed.record, modSchemes::Durability::Flushed);
   if (!written) {
-    console.err << "zarvel-cli: cannot write " << out.string() << ": " << written.error << '\n';
+    console.err << "zarvel-cli: cannot write " << utf8Of(out) << ": " << written.error << '\n';
     return kExitFailed;
   }
   console.out << fixed.fixes << (fixed.fixes == 1 ? " value" : " values") << " fixed, "
-              << out.string() << " written\n";
+              << utf8Of(out) << " written\n";
   return kExitOk;
 }
 

@@ -4,6 +4,7 @@
 #include "generator/GenerateRandomScheme.h"
 #include "generator/GeneratedName.h"
 #include "cli/Progress.h"
+#include "cli/Utf8Path.h"
 #include "generator/RandomSource.h"
 
 namespace zarvelcli {
@@ -26,7 +27,7 @@ int runGenerate(const GenerateOptions& options, Console& console, const fs::path
     const std::string why = fs::exists(status) ? "Not a directory"
                             : ec               ? ec.message()
                                                : "No such file or directory";
-    console.err << "zarvel-cli: cannot write into " << folder.string() << ": " << why << '\n';
+    console.err << "zarvel-cli: cannot write into " << utf8Of(folder) << ": " << why << '\n';
     return kExitFailed;
   }
 
@@ -44,11 +45,11 @@ int runGenerate(const GenerateOptions& options, Console& console, const fs::path
   for (std::uint32_t i = 0; i < options.count; ++i) {
     const auto record =
         modSchemes::GenerateRandomScheme(source, noWeapons, walkForWeapons, options.overkill);
-    const fs::path path = folder / modSchemes::generatedFileName(prefix, record);
+    const fs::path path = folder / pathFromUtf8(modSchemes::generatedFileName(prefix, record));
     const auto result = modSchemes::writeSchemeFile(path, record, modSchemes::Durability::Fast);
     if (!result) {
       progress.finish();
-      console.err << "zarvel-cli: cannot write " << path.string() << ": " << result.error << '\n';
+      console.err << "zarvel-cli: cannot write " << utf8Of(path) << ": " << result.error << '\n';
       exitCode = kExitFailed;
       break;
     }
@@ -59,7 +60,7 @@ int runGenerate(const GenerateOptions& options, Console& console, const fs::path
   progress.finish();
 
   console.out << written << (written == 1 ? " scheme" : " schemes") << " written to "
-              << folder.string();
+              << utf8Of(folder);
   // Equal schemes share a name, and a name may be in the folder from before.
   if (replaced != 0) console.out << " (" << replaced << " replaced a file of the same name)";
   console.out << '\n';

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/Utf8Path.h"
 
 namespace zarvelcli {
 
@@ -110,13 +111,13 @@ void showJson(const std::string& file, const SchemeRecord& record, std::ostream&
 int runShow(const ShowOptions& options, Console& console) {
   const auto result = modSchemes::readSchemeFile(options.file);
   if (!result.record) {
-    console.err << "zarvel-cli: " << options.file.string() << ": " << readErrorText(result) << '\n';
+    console.err << "zarvel-cli: " << utf8Of(options.file) << ": " << readErrorText(result) << '\n';
     return kExitFailed;
   }
   if (options.json) {
-    showJson(options.file.string(), *result.record, console.out);
+    showJson(utf8Of(options.file), *result.record, console.out);
   } else {
-    showText(options.file.string(), *result.record, console.out);
+    showText(utf8Of(options.file), *result.record, console.out);
   }
   return kExitOk;
 }

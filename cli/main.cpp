@@ -1,14 +1,17 @@
-#include <unistd.h>
-
-#include <iostream>
-#include <string>
-#include <vector>
+#include <span>
 
 #include "cli/Cli.h"
+#include "cli/Process.h"
 #include "cli/ProgramFolder.h"
 
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+#else
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  zarvelcli::Console console{std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
-  return zarvelcli::run(args, console, zarvelcli::programFolder(argc > 0 ? argv[0] : ""));
+#endif
+  zarvelcli::ProcessConsole process;
+  const auto words = zarvelcli::utf8Arguments(argc, argv);
+  const std::span<const std::string> args(words);
+  return zarvelcli::run(args.empty() ? args : args.subspan(1), process.console(),
+                        zarvelcli::programFolder(args.empty() ? "" : args.front()));
 }

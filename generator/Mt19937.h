@@ -30,9 +30,9 @@ class Mt19937 {
   static constexpr std::uint32_t kSize = 624;
   static constexpr std::uint32_t kShift = 397;
 
-  void mix(std::uint32_t i, std::uint32_t following, std::uint32_t far) {
+  void mix(std::uint32_t i, std::uint32_t following, std::uint32_t distant) {
     const std::uint32_t y = (state_[i] & 0x80000000u) | (state_[following] & 0x7FFFFFFFu);
-    state_[i] = state_[far] ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
+    state_[i] = state_[distant] ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
   }
 
   // Three runs instead of index arithmetic modulo 624 in the hot loop.

@@ -6,6 +6,16 @@ zarvel_add_test(zarvel_cli_tests
     ${CMAKE_CURRENT_LIST_DIR}/cli/ShowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/ProgramFolderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/BinaryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/RunProgram.cpp
   LIBS zarvel_cli_lib)
 target_compile_definitions(zarvel_cli_tests PRIVATE ZARVEL_CLI_PATH="$<TARGET_FILE:zarvel-cli>")
 add_dependencies(zarvel_cli_tests zarvel-cli)
+
+# The Windows build under Wine against the Linux build: same files, same fingerprints.
+set(ZARVEL_LINUX_CLI "" CACHE FILEPATH "A Linux build's zarvel-cli, to compare the Windows build with")
+if(CMAKE_CROSSCOMPILING AND ZARVEL_LINUX_CLI)
+  add_test(NAME cli_windows_vs_linux
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/cli_windows_vs_linux.sh
+      $<TARGET_FILE:zarvel-cli> ${ZARVEL_LINUX_CLI})
+  set_tests_properties(cli_windows_vs_linux PROPERTIES TIMEOUT 600)
+endif()

@@ -116,5 +116,15 @@ TEST(Arguments, FileCommands) {
   EXPECT_FALSE(parsedAs<ShowOptions>({"show", "a.wsc"}).json);
 }
 
+// Words arrive as UTF-8 on every system; on Windows a path from a plain string would be read
+// in the ANSI code page instead.
+TEST(Arguments, NamesAreUtf8) {
+  using std::filesystem::path;
+  EXPECT_EQ(parsedAs<FingerprintOptions>({"fingerprint", "Схема.wsc", "--", "-é.wsc"}).files,
+            (std::vector<path>{path(u8"Схема.wsc"), path(u8"-é.wsc")}));
+  EXPECT_EQ(parsedAs<FixOptions>({"fix", "café.wsc", "-o", "方案.wsc"}).out, path(u8"方案.wsc"));
+  EXPECT_EQ(parsedAs<GenerateOptions>({"generate", "--out=🎲"}).out, path(u8"🎲"));
+}
+
 }  // namespace
 }  // namespace zarvelcli

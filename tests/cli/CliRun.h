@@ -17,6 +17,12 @@ struct CliRun {
   std::string err;
 };
 
+// A path as the command line spells it: UTF-8 everywhere, not the ANSI code page of Windows.
+inline std::string utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 inline CliRun runCli(std::vector<std::string> args, const std::filesystem::path& programFolder = {},
                      bool errIsTerminal = false) {
   std::ostringstream out, err;

@@ -17,6 +17,7 @@ namespace {
 using modSchemes::Field;
 using modSchemes::SchemeRecord;
 using testsupport::runCli;
+using testsupport::utf8;
 
 SchemeRecord cleanRecord() {
   SchemeRecord record = modSchemes::defaultRecord();
@@ -55,6 +56,19 @@ std::string bytesOf(const SchemeRecord& record) {
   return std::string(record.bytes.begin(), record.bytes.end());
 }
 
+// A missing file is told in the C library's words on Linux; on Windows in the system's own,
+// in the user's language, as core passes them on.
+constexpr const char* kMissingFile = "No such file or directory";
+
+std::string missingFileWords(const std::filesystem::path& missing) {
+#ifdef _WIN32
+  return modSchemes::readSchemeFile(missing).detail;
+#else
+  static_cast<void>(missing);
+  return kMissingFile;
+#endif
+}
+
 class FileCommands : public testing::Test {
  protected:
   void SetUp() override {
@@ -75,7 +89,7 @@ class FileCommands : public testing::Test {
     std::filesystem::create_directory(dir / "folder.wsc");
   }
 
-  std::string at(const char* name) const { return (dir / name).string(); }
+  std::string at(const char* name) const { return utf8(dir / name); }
 
   testsupport::TempDir dir;
 };
@@ -88,7 +102,8 @@ TEST_F(FileCommands, FingerprintGoesOnPastBadFiles) {
   EXPECT_EQ(run.out, modSchemes::SchemeFingerprint(cleanRecord()) + "  " + at("clean.wsc") + "\n" +
                          modSchemes::SchemeFingerprint(padded(faultyVersion1())) + "  " +
                          at("old.wsc") + "\n");
-  EXPECT_EQ(run.err, "zarvel-cli: " + at("missing.wsc") + ": No such file or directory\n" +
+  EXPECT_EQ(run.err, "zarvel-cli: " + at("missing.wsc") + ": " +
+                         missingFileWords(dir / "missing.wsc") + "\n" +
                          "zarvel-cli: " + at("lower.wsc") +
                          ": not a scheme file (it does not start with \"SCHM\")\n");
 }
@@ -104,7 +119,7 @@ struct CheckRow {
   const char* name;
   const char* file;
   const char* out;  // after "<file>: "; empty when the answer is an error
-  const char* err;  // after "zarvel-cli: <file>: "
+  const char* err;  // after "zarvel-cli: <file>: "; kMissingFile in the system's words
 };
 
 class CheckFiles : public FileCommands, public testing::WithParamInterface<CheckRow> {};
@@ -115,7 +130,8 @@ TEST_P(CheckFiles, TellsWhatEachFileIs) {
   const bool isScheme = std::string(row.out).rfind("scheme,", 0) == 0;
   EXPECT_EQ(run.exitCode, isScheme ? kExitOk : kExitFailed);
   EXPECT_EQ(run.out, *row.out ? at(row.file) + ": " + row.out + "\n" : "");
-  EXPECT_EQ(run.err, *row.err ? "zarvel-cli: " + at(row.file) + ": " + row.err + "\n" : "");
+  const std::string err = row.err == kMissingFile ? missingFileWords(dir / row.file) : row.err;
+  EXPECT_EQ(run.err, err.empty() ? "" : "zarvel-cli: " + at(row.file) + ": " + err + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "not a scheme file (it does not start with \"SCHM\")", ""},
         CheckRow{"version3", "v3.wsc", "not a scheme file (its version byte is not 1 or 2)", ""},
         CheckRow{"folder", "folder.wsc", "", "not a regular file"},
-        CheckRow{"missing", "missing.wsc", "", "No such file or directory"}),
+        CheckRow{"missing", "missing.wsc", "", kMissingFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, CheckReportsEveryFileAndFailsIfOneIsNoScheme) {
@@ -173,6 +189,7 @@ struct FixFailureRow {
   const char* file;
   const char* out;
   const char* complaint;
+  bool systemWords;  // the platform's words for why the write failed
 };
 
 class FixFailures : public FileCommands, public testing::WithParamInterface<FixFailureRow> {};
@@ -186,7 +203,14 @@ TEST_P(FixFailures, NothingIsWritten) {
 
   EXPECT_EQ(run.exitCode, kExitFailed);
   EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find(row.complaint), std::string::npos) << run.err;
+#ifdef _WIN32
+  // Windows words it in the user's language: only where the words stand is compared.
+  const std::string complaint =
+      row.systemWords ? "zarvel-cli: cannot write " + at(row.out) + ": " : row.complaint;
+#else
+  const std::string complaint = row.complaint;
+#endif
+  EXPECT_NE(run.err.find(complaint), std::string::npos) << run.err;
   EXPECT_EQ(dir.names(), before);
   EXPECT_EQ(readBytes(dir / row.file), input);
 }
@@ -194,11 +218,88 @@ TEST_P(FixFailures, NothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, FixFailures,
     testing::Values(FixFailureRow{"input_not_a_scheme", "v3.wsc", "out.wsc",
-                                  "version byte is not 1 or 2"},
+                                  "version byte is not 1 or 2", false},
                     FixFailureRow{"missing_output_folder", "old.wsc", "nowhere/out.wsc",
-                                  "No such file or directory"},
-                    FixFailureRow{"output_is_a_folder", "old.wsc", "folder.wsc", "Is a directory"}),
+                                  "No such file or directory", true},
+                    FixFailureRow{"output_is_a_folder", "old.wsc", "folder.wsc", "Is a directory",
+                                  true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct NameRow {
+  const char* name;
+  const char8_t* file;
+};
+
+class NamesOutsideAscii : public FileCommands, public testing::WithParamInterface<NameRow> {};
+
+// Each command finds the file by the name it was given and prints that name back unchanged.
+TEST_P(NamesOutsideAscii, EveryCommandTakesThem) {
+  const std::u8string name = GetParam().file;
+  const std::string text(name.begin(), name.end());
+  const std::string file = utf8(dir.path()) + "/" + text;
+  const std::string out = utf8(dir.path()) + "/" + text + " fixed.wsc";
+  std::filesystem::create_directories((dir.path() / std::filesystem::path(name)).parent_path());
+  writeBytes(dir.path() / std::filesystem::path(name), faultyVersion1(), 221);
+  const std::string fingerprint = modSchemes::SchemeFingerprint(padded(faultyVersion1()));
+
+  auto run = runCli({"fingerprint", file});
+  EXPECT_EQ(run.out, fingerprint + "  " + file + "\n") << run.err;
+  run = runCli({"check", file});
+  EXPECT_EQ(run.out, file + ": scheme, version 1, 3 values to fix\n") << run.err;
+  run = runCli({"show", file});
+  EXPECT_EQ(run.out.rfind("File: " + file + "\n", 0), 0u) << run.err;
+  run = runCli({"fix", file, "-o", out});
+  EXPECT_EQ(run.out, "3 values fixed, " + out + " written\n") << run.err;
+
+  const std::filesystem::path written = dir.path() / std::filesystem::path(name + u8" fixed.wsc");
+  EXPECT_EQ(readBytes(written), bytesOf(modSchemes::FixScheme(padded(faultyVersion1())).record));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NamesOutsideAscii,
+                         testing::Values(NameRow{"cyrillic", u8"Схема.wsc"},
+                                         NameRow{"accent", u8"café.wsc"},
+                                         NameRow{"beyond_16_bits", u8"🎲 dice.wsc"},
+                                         NameRow{"cjk_folder", u8"方案/計画.wsc"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#ifdef _WIN32
+
+struct UnholdableRow {
+  const char* name;
+  const char* out;
+};
+
+class NamesWindowsCannotHold : public FileCommands,
+                               public testing::WithParamInterface<UnholdableRow> {};
+
+// A device name, a stream name or a wildcard would write somewhere else or nowhere: refused.
+TEST_P(NamesWindowsCannotHold, FixRefusesAndWritesNothing) {
+  const auto before = dir.names();
+
+  const auto run = runCli({"fix", at("clean.wsc"), "-o", at(GetParam().out)});
+
+  EXPECT_EQ(run.exitCode, kExitFailed);
+  EXPECT_EQ(run.out, "");
+  const std::string lead = "zarvel-cli: cannot write " + at(GetParam().out) + ": ";
+  EXPECT_EQ(run.err.rfind(lead, 0), 0u) << run.err;
+  EXPECT_GT(run.err.size(), lead.size() + 1) << run.err;
+  EXPECT_EQ(dir.names(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NamesWindowsCannotHold,
+                         testing::Values(UnholdableRow{"console", "con.wsc"},
+                                         UnholdableRow{"null_device_any_case", "NuL.wsc"},
+                                         UnholdableRow{"serial_port", "com1.wsc"},
+                                         UnholdableRow{"printer_port", "lpt9.wsc"},
+                                         UnholdableRow{"stream_colon", "a:b.wsc"},
+                                         UnholdableRow{"question_mark", "x?.wsc"},
+                                         UnholdableRow{"star", "x*.wsc"},
+                                         UnholdableRow{"angle_brackets", "x<y>.wsc"},
+                                         UnholdableRow{"pipe", "x|y.wsc"},
+                                         UnholdableRow{"quote", "x\"y.wsc"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#endif
 
 }  // namespace
 }  // namespace zarvelcli

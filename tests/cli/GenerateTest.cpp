@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/mount.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -20,6 +23,7 @@ namespace {
 
 using testsupport::runCli;
 using testsupport::TempDir;
+using testsupport::utf8;
 
 // Every file in a folder by name, with its bytes.
 std::map<std::string, std::string> contents(const std::filesystem::path& folder) {
@@ -43,7 +47,7 @@ class GenerateModes : public testing::TestWithParam<ModeRow> {};
 TEST_P(GenerateModes, NamesCarryTheModeAndTheFilesOwnFingerprint) {
   TempDir dir;
   std::vector<std::string> args = {"generate", "--count",          "40", "--seed", "99",
-                                   "--out",    dir.path().string()};
+                                   "--out",    utf8(dir.path())};
   args.insert(args.end(), GetParam().modeArgs.begin(), GetParam().modeArgs.end());
 
   const auto run = runCli(args);
@@ -54,7 +58,7 @@ TEST_P(GenerateModes, NamesCarryTheModeAndTheFilesOwnFingerprint) {
   // Two equal schemes share one file.
   const std::string replaced = std::to_string(40 - files.size());
   EXPECT_EQ(run.out,
-            "40 schemes written to " + dir.path().string() +
+            "40 schemes written to " + utf8(dir.path()) +
                 (files.size() == 40 ? "" : " (" + replaced + " replaced a file of the same name)") +
                 "\n");
   const std::regex pattern(std::string("~") + GetParam().letters + "_([0-9A-F]{8})\\.wsc");
@@ -84,12 +88,12 @@ TEST(Generate, SameSeedSameFilesOtherSeedOtherFiles) {
   TempDir first, second, third;
   for (const auto* dir : {&first, &second}) {
     ASSERT_EQ(
-        runCli({"generate", "--count", "25", "--seed", "4294967295", "--out", dir->path().string()})
+        runCli({"generate", "--count", "25", "--seed", "4294967295", "--out", utf8(dir->path())})
             .exitCode,
         kExitOk);
   }
   ASSERT_EQ(
-      runCli({"generate", "--count", "25", "--seed", "4294967294", "--out", third.path().string()})
+      runCli({"generate", "--count", "25", "--seed", "4294967294", "--out", utf8(third.path())})
           .exitCode,
       kExitOk);
 
@@ -101,14 +105,14 @@ TEST(Generate, SameSeedSameFilesOtherSeedOtherFiles) {
 TEST(Generate, RunAgainReplacesItsOwnFiles) {
   TempDir dir;
   const std::vector<std::string> args = {"generate", "--count",          "25", "--seed", "77",
-                                         "--out",    dir.path().string()};
+                                         "--out",    utf8(dir.path())};
   ASSERT_EQ(runCli(args).exitCode, kExitOk);
   const auto before = contents(dir.path());
 
   const auto again = runCli(args);
 
   EXPECT_EQ(again.exitCode, kExitOk);
-  EXPECT_EQ(again.out, "25 schemes written to " + dir.path().string() +
+  EXPECT_EQ(again.out, "25 schemes written to " + utf8(dir.path()) +
                            " (25 replaced a file of the same name)\n");
   EXPECT_EQ(contents(dir.path()), before);
 }
@@ -121,7 +125,7 @@ TEST(Generate, DefaultFolderIsTheGamesSchemeFolderBesideTheProgram) {
 
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
   EXPECT_EQ(contents(game / "User" / "Schemes").size(), 1u);
-  EXPECT_EQ(run.out, "1 scheme written to " + (game / "User" / "Schemes").string() + "\n");
+  EXPECT_EQ(run.out, "1 scheme written to " + utf8(game / "User" / "Schemes") + "\n");
 }
 
 struct FolderRow {
@@ -137,11 +141,11 @@ TEST_P(GenerateIntoBadFolder, FailsLoudly) {
   std::ofstream(dir / "plain") << "x";
   const auto before = dir.names();
 
-  const auto run = runCli({"generate", "--out", (dir / GetParam().out).string()});
+  const auto run = runCli({"generate", "--out", utf8(dir / GetParam().out)});
 
   EXPECT_EQ(run.exitCode, kExitFailed);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "zarvel-cli: cannot write into " + (dir / GetParam().out).string() + ": " +
+  EXPECT_EQ(run.err, "zarvel-cli: cannot write into " + utf8(dir / GetParam().out) + ": " +
                          GetParam().why + "\n");
   EXPECT_EQ(dir.names(), before);
 }
@@ -153,6 +157,37 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderRow{"a_file", "plain", "Not a directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#ifdef _WIN32
+struct UnholdableRow {
+  const char* name;
+  const char* folder;
+};
+
+class GenerateIntoUnholdableFolder : public testing::TestWithParam<UnholdableRow> {};
+
+// No folder can have a name Windows cannot hold, so there is none to write into; how the
+// system words that depends on its version.
+TEST_P(GenerateIntoUnholdableFolder, FailsAndWritesNothing) {
+  TempDir dir;
+  const std::string folder = utf8(dir.path()) + "\\" + GetParam().folder;
+
+  const auto run = runCli({"generate", "--seed", "1", "--out", folder});
+
+  EXPECT_EQ(run.exitCode, kExitFailed);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("zarvel-cli: cannot write into " + folder + ": ", 0), 0u) << run.err;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GenerateIntoUnholdableFolder,
+                         testing::Values(UnholdableRow{"console", "con"},
+                                         UnholdableRow{"printer_port", "lpt1"},
+                                         UnholdableRow{"stream_colon", "a:b"},
+                                         UnholdableRow{"question_mark", "x?"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+#endif
+
+#ifndef _WIN32
 // The folder is there but refuses every write; as root only a read-only mount does that.
 TEST(Generate, ReadOnlyFolderStopsWithTheReason) {
   TempDir dir;
@@ -172,6 +207,20 @@ TEST(Generate, ReadOnlyFolderStopsWithTheReason) {
   EXPECT_NE(run.err.find(std::strerror(EROFS)), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "0 schemes written to " + folder.string() + "\n");
 }
+#endif
+
+TEST(Generate, FolderNamedOutsideAscii) {
+  TempDir dir;
+  const auto folder = dir.path() / std::filesystem::path(u8"Схемы café");
+  std::filesystem::create_directory(folder);
+
+  const auto run =
+      runCli({"generate", "--count", "3", "--seed", "6", "--out", utf8(dir.path()) + "/Схемы café"});
+
+  ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+  EXPECT_EQ(run.out, "3 schemes written to " + utf8(dir.path()) + "/Схемы café\n");
+  EXPECT_EQ(contents(folder).size(), 3u);
+}
 
 struct ProgressRow {
   const char* name;
@@ -186,7 +235,7 @@ TEST_P(GenerateProgress, BarOnlyOnATerminalForLongRuns) {
   TempDir dir;
   const auto& row = GetParam();
   const auto run =
-      runCli({"generate", "--count", row.count, "--seed", "3", "--out", dir.path().string()}, {},
+      runCli({"generate", "--count", row.count, "--seed", "3", "--out", utf8(dir.path())}, {},
              row.terminal);
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
   if (!row.bar) {

@@ -16,6 +16,7 @@ using modSchemes::Field;
 using modSchemes::SchemeRecord;
 using modSchemes::WeaponField;
 using testsupport::runCli;
+using testsupport::utf8;
 
 // Every head byte holds its own offset, every weapon byte a value of its slot, so that a
 // value shown against the wrong name or column is caught.
@@ -50,11 +51,16 @@ class Show : public testing::Test {
         .write(reinterpret_cast<const char*>(record.bytes.data()), 297);
   }
   testsupport::TempDir dir;
+#ifdef _WIN32
+  // Windows names hold no quote; the backslashes between folders still need escaping.
+  std::filesystem::path file = dir.path() / std::filesystem::path(u8"odd 'name' é here.wsc");
+#else
   std::filesystem::path file = dir / "odd \"name\" \\ here.wsc";
+#endif
 };
 
 TEST_F(Show, TextNamesEveryFieldWithItsValue) {
-  const auto run = runCli({"show", file.string()});
+  const auto run = runCli({"show", utf8(file)});
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
   EXPECT_EQ(run.err, "");
 
@@ -76,7 +82,7 @@ TEST_F(Show, TextNamesEveryFieldWithItsValue) {
 }
 
 TEST_F(Show, TextWeaponTableHasEverySlotButTheDamageCheat) {
-  const auto run = runCli({"show", file.string()});
+  const auto run = runCli({"show", utf8(file)});
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
 
   std::vector<int> slots;
@@ -103,13 +109,20 @@ TEST_F(Show, TextWeaponTableHasEverySlotButTheDamageCheat) {
 }
 
 TEST_F(Show, JsonCarriesTheSameValues) {
-  const auto run = runCli({"show", file.string(), "--json"});
+  const auto run = runCli({"show", utf8(file), "--json"});
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
   const std::string& json = run.out;
 
-  EXPECT_NE(json.find(R"("file": ")" + (dir.path().string()) + R"(/odd \"name\" \\ here.wsc")"),
+#ifdef _WIN32
+  std::string folder;
+  for (const char ch : utf8(dir.path())) folder.append(ch == '\\' ? 2 : 1, ch);
+  EXPECT_NE(json.find(R"("file": ")" + folder + R"(\\odd 'name' é here.wsc")"), std::string::npos)
+      << json.substr(0, 200);
+#else
+  EXPECT_NE(json.find(R"("file": ")" + utf8(dir.path()) + R"(/odd \"name\" \\ here.wsc")"),
             std::string::npos)
       << json.substr(0, 200);
+#endif
   EXPECT_NE(json.find(R"("Signature": "SCHM")"), std::string::npos);
   EXPECT_NE(json.find(R"("TurnTime": 27,)"), std::string::npos);
   EXPECT_NE(json.find(R"("DamageX2": 1)"), std::string::npos);
@@ -131,10 +144,10 @@ TEST_F(Show, JsonCarriesTheSameValues) {
 
 TEST_F(Show, NoSchemeNoOutput) {
   std::ofstream(dir / "text.wsc") << "hello";
-  const auto run = runCli({"show", (dir / "text.wsc").string(), "--json"});
+  const auto run = runCli({"show", utf8(dir / "text.wsc"), "--json"});
   EXPECT_EQ(run.exitCode, kExitFailed);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "zarvel-cli: " + (dir / "text.wsc").string() +
+  EXPECT_EQ(run.err, "zarvel-cli: " + utf8(dir / "text.wsc") +
                          ": not a scheme file (its length is not 297 or 221 bytes)\n");
 }
 

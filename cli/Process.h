@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/Console.h"
+
+namespace zarvelcli {
+
+// The process's own streams, set up for the commands' bytes: on Windows the console shows
+// UTF-8 and nothing turns "\n" into "\r\n", so output matches Linux byte for byte. The
+// console's code page is given back at the end.
+class ProcessConsole {
+ public:
+  ProcessConsole();
+  ~ProcessConsole();
+  ProcessConsole(const ProcessConsole&) = delete;
+  ProcessConsole& operator=(const ProcessConsole&) = delete;
+
+  Console& console() { return console_; }
+
+ private:
+  Console console_;
+  unsigned previousCodePage_ = 0;
+};
+
+// The command line as UTF-8 words, the program's name first.
+#ifdef _WIN32
+std::vector<std::string> utf8Arguments(int argc, wchar_t** argv);
+#else
+std::vector<std::string> utf8Arguments(int argc, char** argv);
+#endif
+
+}  // namespace zarvelcli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zarvelcli {
+
+// Arguments and output are UTF-8 on every system. A path built from a plain std::string
+// would be read in the ANSI code page on Windows, so paths cross over only here.
+std::filesystem::path pathFromUtf8(std::string_view text);
+std::string utf8Of(const std::filesystem::path& path);
+
+#ifdef _WIN32
+std::string utf8FromWide(std::wstring_view text);
+#endif
+
+}  // namespace zarvelcli

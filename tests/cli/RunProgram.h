@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// One run of a built program, with everything it said.
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Starts program straight, without a shell, from folder; argv0 is the name it is told it was
+// run by. Its output passes through files in scratch.
+ProgramRun runProgram(const std::filesystem::path& program, const std::string& argv0,
+                      const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                      const std::filesystem::path& folder);
+
+}  // namespace testsupport

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The Windows build under Wine and the Linux build, given the same seed, must write the same
+# files byte for byte and print the same fingerprints, line ends included.
+#   tests/e2e/cli_windows_vs_linux.sh WINDOWS_CLI_EXE LINUX_CLI
+set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: $0 WINDOWS_CLI_EXE LINUX_CLI" >&2; exit 2; }
+windows_cli=$(realpath "$1")
+linux_cli=$(realpath "$2")
+wine_run=$(realpath "$(dirname "$0")/../../tools/windows/wine-run.sh")
+count=1000
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/windows/schemes" "$work/linux/schemes"
+
+# Both run from their own folder with the same relative names, so that every path they print
+# is spelled alike and nothing needs normalising.
+(cd "$work/windows" && "$wine_run" "$windows_cli" generate --count "$count" --seed 1 --out schemes \
+  >generate.out 2>generate.err)
+(cd "$work/linux" && "$linux_cli" generate --count "$count" --seed 1 --out schemes \
+  >generate.out 2>generate.err)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for side in windows linux; do
+  [ ! -s "$work/$side/generate.err" ] || fail "$side generate said: $(cat "$work/$side/generate.err")"
+done
+cmp "$work/windows/generate.out" "$work/linux/generate.out" ||
+  fail "generate reports differ: $(cat "$work/windows/generate.out") / $(cat "$work/linux/generate.out")"
+
+# Same names, same bytes.
+diff -r "$work/windows/schemes" "$work/linux/schemes" >"$work/schemes.diff" ||
+  fail "scheme folders differ: $(head -5 "$work/schemes.diff")"
+cd "$work/linux"
+files=(schemes/*)
+[ "${#files[@]}" -gt $((count * 9 / 10)) ] || fail "only ${#files[@]} files from $count schemes"
+
+"$linux_cli" fingerprint "${files[@]}" >"$work/linux/fingerprint.out"
+(cd "$work/windows" && "$wine_run" "$windows_cli" fingerprint "${files[@]}" >fingerprint.out)
+cmp "$work/windows/fingerprint.out" "$work/linux/fingerprint.out" ||
+  fail "fingerprints differ: $(diff "$work/windows/fingerprint.out" "$work/linux/fingerprint.out" | head -5)"
+[ "$(wc -l <"$work/linux/fingerprint.out")" -eq "${#files[@]}" ] ||
+  fail "fingerprint printed $(wc -l <"$work/linux/fingerprint.out") lines for ${#files[@]} files"
+
+echo "${#files[@]} files alike byte for byte; $(cat generate.out)"
+echo "fingerprints of all ${#files[@]} files alike byte for byte"
