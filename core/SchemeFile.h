@@ -47,7 +47,10 @@ struct WriteResult {
 
 // Writes exactly the record's 297 bytes. An existing file is replaced
 // atomically: a temporary file in the same folder is renamed over it, so a
-// failure leaves the old file as it was and no temporary file behind.
+// failure leaves the old file as it was and no temporary file behind. On Windows a
+// read-only file is kept (the write fails), a file another program holds for a moment is
+// waited for, and a name Windows cannot hold (windowsNameProblem) is refused before
+// anything is made.
 WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
                             Durability durability);
 

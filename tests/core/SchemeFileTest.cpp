@@ -1,10 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -15,6 +9,21 @@
 #include <thread>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <winioctl.h>
+
+#include "core/WindowsError.h"
+#else
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+#include "core/FileNames.h"
 #include "core/SchemeFile.h"
 #include "support/TempDir.h"
 
@@ -51,6 +60,25 @@ SchemeRecord patternRecord() {
   std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
   return record;
 }
+
+// A name from UTF-8 source text, the same on every system.
+std::filesystem::path fromUtf8(const char* name) {
+  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(name)));
+}
+
+// Joined as text: on Windows, "a:b" after "/" would be taken for a drive.
+std::filesystem::path inside(const std::filesystem::path& folder, const char* name) {
+  return folder.native() + std::filesystem::path::preferred_separator + fromUtf8(name).native();
+}
+
+#ifdef _WIN32
+// Opened without sharing, as an editor or a scanner might.
+HANDLE holdOpen(const std::filesystem::path& path) {
+  return CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+DWORD attributesOf(const std::filesystem::path& path) { return GetFileAttributesW(path.c_str()); }
+#endif
 
 struct ImageRow {
   const char* name;
@@ -101,9 +129,14 @@ class ReadSchemeFileTest : public testing::Test {
 TEST_F(ReadSchemeFileTest, RegularFilesOfBothVersions) {
   writeRaw(dir / "v2.wsc", image(297));
   writeRaw(dir / "v1.txt", image(221, "SCHM", 1));
+  std::vector<std::string> names = {"v2.wsc"};
+#ifndef _WIN32
+  // Windows lets only privileged users make symbolic links.
   std::filesystem::create_symlink(dir / "v2.wsc", dir / "link.wsc");
+  names.push_back("link.wsc");
+#endif
 
-  for (const char* name : {"v2.wsc", "link.wsc"}) {
+  for (const auto& name : names) {
     const ReadResult v2 = readSchemeFile(dir / name);
     ASSERT_TRUE(v2.record) << name;
     EXPECT_EQ(v2.record->bytes, patternRecord().bytes) << name;
@@ -126,11 +159,31 @@ TEST_F(ReadSchemeFileTest, BadContentIsJudgedLikeAnImage) {
 TEST_F(ReadSchemeFileTest, HugeSparseFileIsTooLong) {
   const auto path = dir / "huge.wsc";
   writeRaw(path, image(297));
+#ifdef _WIN32
+  // NTFS would allocate the whole terabyte of a file that is not sparse.
+  {
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD returned = 0;
+    LARGE_INTEGER end{};
+    end.QuadPart = std::int64_t{1} << 40;
+    const bool made =
+        DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr) &&
+        SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    ASSERT_TRUE(made) << windowsErrorText(error);
+  }
+#else
   std::filesystem::resize_file(path, std::uintmax_t{1} << 40);
+#endif
   const ReadResult result = readSchemeFile(path);
   EXPECT_EQ(result.error, ReadError::WrongLength);
   EXPECT_FALSE(result.record);
 }
+
+#ifndef _WIN32
 
 TEST_F(ReadSchemeFileTest, SpecialFilesAreNotRead) {
   std::filesystem::create_directory(dir / "folder.wsc");
@@ -190,29 +243,149 @@ TEST_F(ReadSchemeFileTest, FailedReadGivesThePlatformsWords) {
   EXPECT_EQ(result.detail, std::strerror(EIO));
 }
 
+#else
+
+// CON is the console, or nothing at all in a program without one; NUL reads as empty.
+TEST_F(ReadSchemeFileTest, DevicesAndFoldersAreNotRead) {
+  std::filesystem::create_directory(dir / "folder.wsc");
+  struct Row {
+    const char* name;
+    std::filesystem::path path;
+  };
+  for (const Row& row : {Row{"folder", dir / "folder.wsc"}, Row{"NUL", "NUL"}, Row{"CON", "CON"},
+                         Row{"nul_lower_case", "nul"}}) {
+    const ReadResult result = readSchemeFile(row.path);
+    EXPECT_EQ(result.error, ReadError::NotRegularFile) << row.name;
+    EXPECT_FALSE(result.record) << row.name;
+  }
+}
+
+// A read from a pipe waits for its server to write, which this one never does. Should the
+// read hang, closing the server sets it free, so that the fault shows as a failure.
+TEST_F(ReadSchemeFileTest, NamedPipeIsNotRead) {
+  const std::wstring name = L"\\\\.\\pipe\\zarvel-test-" + std::to_wstring(GetCurrentProcessId());
+  const HANDLE server =
+      CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 512, 512, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE) << windowsErrorText(GetLastError());
+  std::promise<ReadError> done;
+  auto answer = done.get_future();
+  std::thread reader([&] { done.set_value(readSchemeFile(name).error); });
+
+  const bool returned = answer.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  CloseHandle(server);
+  reader.join();
+  EXPECT_TRUE(returned) << "reading a named pipe blocked";
+  EXPECT_EQ(answer.get(), ReadError::NotRegularFile);
+}
+
+TEST_F(ReadSchemeFileTest, MissingFileSaysWhy) {
+  const ReadResult file = readSchemeFile(dir / "nothing here.wsc");
+  EXPECT_EQ(file.error, ReadError::NotRegularFile);
+  EXPECT_EQ(file.detail, windowsErrorText(ERROR_FILE_NOT_FOUND));
+
+  const ReadResult folder = readSchemeFile(dir / "no folder" / "a.wsc");
+  EXPECT_EQ(folder.error, ReadError::NotRegularFile);
+  EXPECT_EQ(folder.detail, windowsErrorText(ERROR_PATH_NOT_FOUND));
+}
+
+// Another program holds the file without sharing: it cannot even be opened.
+TEST_F(ReadSchemeFileTest, HeldFileGivesTheSystemsWords) {
+  writeRaw(dir / "held.wsc", image(297));
+  const HANDLE held = holdOpen(dir / "held.wsc");
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+  const ReadResult result = readSchemeFile(dir / "held.wsc");
+  CloseHandle(held);
+
+  EXPECT_EQ(result.error, ReadError::CannotRead);
+  EXPECT_EQ(result.detail, windowsErrorText(ERROR_SHARING_VIOLATION));
+}
+
+// Another program has locked the bytes: the file opens but its read fails.
+TEST_F(ReadSchemeFileTest, LockedFileGivesTheSystemsWords) {
+  const auto path = dir / "locked.wsc";
+  writeRaw(path, image(297));
+  const auto open = [&] {
+    return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  };
+  const HANDLE locker = open();
+  ASSERT_NE(locker, INVALID_HANDLE_VALUE);
+  OVERLAPPED whole{};
+  ASSERT_TRUE(
+      LockFileEx(locker, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1000, 0, &whole));
+  // Wine keeps locks between the programs that ask for them but lets every read through.
+  const HANDLE other = open();
+  char byte = 0;
+  DWORD got = 0;
+  const bool enforced = !ReadFile(other, &byte, 1, &got, nullptr);
+  CloseHandle(other);
+  if (!enforced) {
+    CloseHandle(locker);
+    GTEST_SKIP() << "this system does not stop reads of locked bytes";
+  }
+
+  const ReadResult result = readSchemeFile(path);
+  CloseHandle(locker);
+
+  EXPECT_EQ(result.error, ReadError::CannotRead);
+  EXPECT_EQ(result.detail, windowsErrorText(ERROR_LOCK_VIOLATION));
+}
+
+TEST(WindowsErrorText, OneLineWithoutTheFullStop) {
+  for (const DWORD code :
+       {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION, ERROR_INVALID_NAME}) {
+    const std::string text = windowsErrorText(code);
+    ASSERT_FALSE(text.empty()) << code;
+    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.back(), '.') << text;
+    EXPECT_NE(text.back(), ' ') << text;
+  }
+  EXPECT_NE(windowsErrorText(ERROR_FILE_NOT_FOUND), windowsErrorText(ERROR_ACCESS_DENIED));
+  // A code of an application's own, which the system has no words for.
+  EXPECT_NE(windowsErrorText(0x20001234).find(std::to_string(0x20001234)), std::string::npos);
+}
+
+#endif
+
 class WriteSchemeFileTest : public testing::TestWithParam<Durability> {
  protected:
   testsupport::TempDir dir;
 };
 
 TEST_P(WriteSchemeFileTest, NewFileHasTheRecordAndNormalPermissions) {
+#ifndef _WIN32
   const mode_t previous = ::umask(027);
+#endif
   const WriteResult result = writeSchemeFile(dir / "new.wsc", patternRecord(), GetParam());
+#ifndef _WIN32
   ::umask(previous);
+#endif
 
   ASSERT_TRUE(result) << result.error;
   EXPECT_FALSE(result.replaced);
   EXPECT_EQ(readRaw(dir / "new.wsc"), image(kSchemeSize));
+#ifdef _WIN32
+  EXPECT_EQ(attributesOf(dir / "new.wsc") & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                             FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_TEMPORARY),
+            0u);
+#else
   struct stat info {};
   ASSERT_EQ(::stat((dir / "new.wsc").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
+#endif
   EXPECT_EQ(dir.names(), std::vector<std::string>{"new.wsc"});
 }
 
+// On Windows the hidden attribute stands for the mode.
 TEST_P(WriteSchemeFileTest, ReplacingKeepsTheModeAndTruncates) {
   const auto path = dir / "old.wsc";
   writeRaw(path, Bytes(1000, 0xAB));
+#ifdef _WIN32
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
+#else
   ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+#endif
 
   const WriteResult result = writeSchemeFile(path, patternRecord(), GetParam());
 
@@ -220,12 +393,17 @@ TEST_P(WriteSchemeFileTest, ReplacingKeepsTheModeAndTruncates) {
   EXPECT_TRUE(result.replaced);
   EXPECT_EQ(readRaw(path).size(), kSchemeSize);
   EXPECT_EQ(readSchemeFile(path).record, patternRecord());
+#ifdef _WIN32
+  EXPECT_NE(attributesOf(path) & FILE_ATTRIBUTE_HIDDEN, 0u);
+#else
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0604u);
+#endif
   EXPECT_EQ(dir.names(), std::vector<std::string>{"old.wsc"});
 }
 
+#ifndef _WIN32
 TEST_P(WriteSchemeFileTest, ReplacingThroughALinkKeepsTheLink) {
   writeRaw(dir / "real.wsc", Bytes(10, 1));
   std::filesystem::create_symlink("real.wsc", dir / "link.wsc");
@@ -238,6 +416,7 @@ TEST_P(WriteSchemeFileTest, ReplacingThroughALinkKeepsTheLink) {
   EXPECT_EQ(readSchemeFile(dir / "real.wsc").record, patternRecord());
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"link.wsc", "real.wsc"}));
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Durabilities, WriteSchemeFileTest,
                          testing::Values(Durability::Flushed, Durability::Fast),
@@ -249,11 +428,17 @@ INSTANTIATE_TEST_SUITE_P(Durabilities, WriteSchemeFileTest,
 struct WriteFailureRow {
   const char* name;
   std::string target;  // relative to the test folder
-  int error;           // whose platform text is expected
+  unsigned long code;  // whose platform text is expected, 0 for any
 };
 
 class WriteFailureTest : public testing::TestWithParam<WriteFailureRow> {
  protected:
+  void TearDown() override {
+#ifdef _WIN32
+    SetFileAttributesW((dir / "readonly.wsc").c_str(), FILE_ATTRIBUTE_NORMAL);
+#endif
+  }
+
   testsupport::TempDir dir;
 };
 
@@ -262,7 +447,12 @@ TEST_P(WriteFailureTest, FailsWithoutLeavingAnything) {
   std::filesystem::create_directory(dir / "folder.wsc");
   writeRaw(dir / "folder.wsc" / "inside.wsc", image(297));
   writeRaw(dir / "plain.wsc", image(297));
+#ifdef _WIN32
+  writeRaw(dir / "readonly.wsc", image(297));
+  ASSERT_TRUE(SetFileAttributesW((dir / "readonly.wsc").c_str(), FILE_ATTRIBUTE_READONLY));
+#else
   ASSERT_EQ(::mkfifo((dir / "pipe.wsc").c_str(), 0644), 0);
+#endif
   const auto before = dir.names();
 
   const WriteResult result =
@@ -270,17 +460,43 @@ TEST_P(WriteFailureTest, FailsWithoutLeavingAnything) {
 
   EXPECT_FALSE(result);
   EXPECT_FALSE(result.error.empty());
-  if (row.error != 0) {
-    EXPECT_EQ(result.error, std::strerror(row.error));
+  if (row.code != 0) {
+#ifdef _WIN32
+    EXPECT_EQ(result.error, windowsErrorText(row.code));
+#else
+    EXPECT_EQ(result.error, std::strerror(static_cast<int>(row.code)));
+#endif
   }
   EXPECT_EQ(dir.names(), before);
   EXPECT_EQ(readRaw(dir / "plain.wsc"), image(297));
   EXPECT_EQ(readRaw(dir / "folder.wsc" / "inside.wsc"), image(297));
   EXPECT_EQ(std::filesystem::directory_iterator(dir / "folder.wsc")->path().filename(),
             "inside.wsc");
+#ifdef _WIN32
+  EXPECT_EQ(readRaw(dir / "readonly.wsc"), image(297));
+  EXPECT_NE(attributesOf(dir / "readonly.wsc") & FILE_ATTRIBUTE_READONLY, 0u);
+#else
   EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.wsc"));
+#endif
 }
 
+#ifdef _WIN32
+// Windows 8 and later call it "not supported on a directory".
+constexpr unsigned long kFolderError = 336;
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, WriteFailureTest,
+    testing::Values(WriteFailureRow{"missing_parent", "no such folder\\a.wsc",
+                                    ERROR_PATH_NOT_FOUND},
+                    WriteFailureRow{"existing_folder", "folder.wsc", kFolderError},
+                    WriteFailureRow{"trailing_separator", "new.wsc\\", kFolderError},
+                    WriteFailureRow{"file_as_folder", "plain.wsc\\a.wsc", ERROR_PATH_NOT_FOUND},
+                    // The user protected it: refused although the folder would allow a replace.
+                    WriteFailureRow{"read_only", "readonly.wsc", ERROR_ACCESS_DENIED},
+                    // Windows and Wine name this fault differently.
+                    WriteFailureRow{"name_too_long", std::string(300, 'x') + ".wsc", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+#else
 INSTANTIATE_TEST_SUITE_P(
     Targets, WriteFailureTest,
     testing::Values(WriteFailureRow{"missing_parent", "no such folder/a.wsc", ENOENT},
@@ -290,6 +506,199 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteFailureRow{"named_pipe", "pipe.wsc", 0},
                     WriteFailureRow{"name_too_long", std::string(300, 'x') + ".wsc", ENAMETOOLONG}),
     [](const auto& info) { return std::string(info.param.name); });
+#endif
+
+struct NameRow {
+  const char* name;
+  const char* fileName;  // UTF-8
+  bool refusedOnWindows;
+};
+
+const std::vector<NameRow>& nameRows() {
+  static const std::vector<NameRow> rows = {
+      {"plain", "scheme.wsc", false},
+      {"device_name_inside_a_word", "console.wsc", false},
+      {"port_10", "com10.wsc", false},
+      {"port_without_number", "lpt.wsc", false},
+      {"superscript_4", "COM⁴.wsc", false},
+      {"device_name_after_the_dot", "scheme.con", false},
+      {"dot_first", ".nul", false},
+      {"leading_space", " scheme.wsc", false},
+      {"inner_dots", "a..b.wsc", false},
+      {"cyrillic", "Схема.wsc", false},
+      {"accented", "café.wsc", false},
+      {"con", "con", true},
+      {"con_upper_case_with_extension", "CON.wsc", true},
+      {"nul_with_two_extensions", "nul.txt.wsc", true},
+      {"aux_mixed_case", "aUx.wsc", true},
+      {"prn", "prn.wsc", true},
+      {"com1", "com1.wsc", true},
+      {"com0", "COM0.wsc", true},
+      {"lpt9", "LPT9.wsc", true},
+      {"com_superscript_1", "COM¹.wsc", true},
+      {"lpt_superscript_3", "lpt³", true},
+      {"device_name_with_spaces_before_the_dot", "con  .wsc", true},
+      {"trailing_dot", "scheme.wsc.", true},
+      {"trailing_space", "scheme.wsc ", true},
+      {"dot_dot", "..", true},
+      {"less_than", "a<b.wsc", true},
+      {"greater_than", "a>b.wsc", true},
+      {"colon_stream", "a:b", true},
+      {"double_quote", "a\"b.wsc", true},
+      {"vertical_bar", "a|b.wsc", true},
+      {"question_mark", "a?b.wsc", true},
+      {"asterisk", "a*b.wsc", true},
+      {"slash", "a/b.wsc", true},
+      {"backslash", "a\\b.wsc", true},
+      {"control_1", "a\001b.wsc", true},
+      {"tab", "a\tb.wsc", true},
+      {"control_31", "a\037b.wsc", true},
+  };
+  return rows;
+}
+
+// The rows that name one file in a folder on every system.
+std::vector<NameRow> singleNameRows() {
+  std::vector<NameRow> rows;
+  for (const auto& row : nameRows()) {
+    const std::string_view name = row.fileName;
+    if (name.find_first_of("/\\") == std::string_view::npos && name != "..") rows.push_back(row);
+  }
+  return rows;
+}
+
+auto rowName = [](const auto& info) { return std::string(info.param.name); };
+
+class WindowsNameRule : public testing::TestWithParam<NameRow> {};
+
+TEST_P(WindowsNameRule, JudgesTheName) {
+  const auto& row = GetParam();
+  const auto utf8 = windowsNameProblem(std::string_view(row.fileName));
+  const auto native = windowsNameProblem(fromUtf8(row.fileName).native());
+  EXPECT_EQ(utf8.has_value(), row.refusedOnWindows);
+  EXPECT_EQ(native.has_value(), row.refusedOnWindows);
+  if (utf8) {
+    EXPECT_FALSE(utf8->empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WindowsNameRule, testing::ValuesIn(nameRows()), rowName);
+
+TEST(WindowsNameProblem, EmptyNameIsRefused) {
+  EXPECT_TRUE(windowsNameProblem(std::string_view()));
+  EXPECT_TRUE(windowsNameProblem(std::wstring_view()));
+}
+
+// Windows refuses, before anything is made, the names it cannot hold; elsewhere they are
+// ordinary names.
+class WriteNameTest : public testing::TestWithParam<NameRow> {
+ protected:
+  testsupport::TempDir dir;
+};
+
+TEST_P(WriteNameTest, WritesOrRefusesByTheSystemsRules) {
+  const auto& row = GetParam();
+  const auto target = inside(dir.path(), row.fileName);
+
+  const WriteResult result = writeSchemeFile(target, patternRecord(), Durability::Fast);
+
+#ifdef _WIN32
+  const bool refused = row.refusedOnWindows;
+#else
+  const bool refused = false;
+#endif
+  if (refused) {
+    EXPECT_FALSE(result);
+#ifdef _WIN32
+    EXPECT_EQ(result.error, windowsErrorText(ERROR_INVALID_NAME));
+#endif
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    return;
+  }
+  ASSERT_TRUE(result) << result.error;
+  EXPECT_EQ(readSchemeFile(target).record, patternRecord());
+  std::vector<std::filesystem::path> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename());
+  }
+  EXPECT_EQ(names, std::vector<std::filesystem::path>{fromUtf8(row.fileName)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WriteNameTest, testing::ValuesIn(singleNameRows()), rowName);
+
+#ifdef _WIN32
+
+class HeldTargetTest : public testing::Test {
+ protected:
+  void SetUp() override { writeRaw(target, old); }
+
+  testsupport::TempDir dir;
+  const std::filesystem::path target = dir / "old.wsc";
+  const Bytes old = image(297, "SCHM", 1);
+};
+
+// A scanner or indexer lets go of a new file after a moment.
+TEST_F(HeldTargetTest, ReplacedOnceLetGo) {
+  const HANDLE held = holdOpen(target);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  std::thread release([held] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    CloseHandle(held);
+  });
+
+  const WriteResult result = writeSchemeFile(target, patternRecord(), Durability::Fast);
+  release.join();
+
+  ASSERT_TRUE(result) << result.error;
+  EXPECT_TRUE(result.replaced);
+  EXPECT_EQ(readSchemeFile(target).record, patternRecord());
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"old.wsc"});
+}
+
+TEST_F(HeldTargetTest, HeldThroughoutFailsSoonAndKeepsTheOldFile) {
+  const HANDLE held = holdOpen(target);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+  const auto start = std::chrono::steady_clock::now();
+  const WriteResult result = writeSchemeFile(target, patternRecord(), Durability::Flushed);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  CloseHandle(held);
+
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.error, windowsErrorText(ERROR_SHARING_VIOLATION));
+  EXPECT_LT(waited, std::chrono::seconds(3));
+  EXPECT_EQ(readRaw(target), old);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"old.wsc"});
+}
+
+// Past 260 characters Windows needs the \\?\ form, which takes only clean absolute paths:
+// the relative path below has a "..", forward slashes, and a long absolute form.
+TEST(WindowsLongPath, WrittenAndReadBack) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directory(dir / "sub");
+  const auto absolute = dir / (std::string(240, 'a') + ".wsc");
+  const std::string relativeName = std::string(240, 'r') + ".wsc";
+  ASSERT_GT(absolute.native().size(), 260u);
+
+  const WriteResult first = writeSchemeFile(absolute, patternRecord(), Durability::Flushed);
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  const WriteResult second =
+      writeSchemeFile("sub/../" + relativeName, patternRecord(), Durability::Fast);
+  std::filesystem::current_path(previous);
+
+  ASSERT_TRUE(first) << first.error;
+  ASSERT_TRUE(second) << second.error;
+  EXPECT_EQ(readSchemeFile(absolute).record, patternRecord());
+  EXPECT_EQ(readSchemeFile(dir / relativeName).record, patternRecord());
+  // Removed here: the folder's clean-up uses the short forms only.
+  const std::wstring verbatim = L"\\\\?\\" + std::filesystem::absolute(dir.path()).native() + L"\\";
+  EXPECT_TRUE(DeleteFileW((verbatim + absolute.filename().native()).c_str()));
+  EXPECT_TRUE(DeleteFileW((verbatim + fromUtf8(relativeName.c_str()).native()).c_str()));
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"sub"});
+}
+
+#else
 
 // A full disk: the write of the new content fails, and the old file must come through
 // byte for byte with no temporary file left beside it.
@@ -328,6 +737,8 @@ TEST(WriteSchemeFileFullDisk, OldFileSurvives) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, before);
 }
+
+#endif
 
 }  // namespace
 }  // namespace modSchemes
