@@ -1,7 +1,5 @@
 #include "commands/SaveAs.h"
 
-#include <system_error>
-
 #include "core/Fingerprint.h"
 #include "platform/Paths.h"
 #include "commands/Messages.h"
@@ -52,11 +50,11 @@ std::optional<QString> SaveSchemeAs(platform::Prompt& prompt, const QString& sch
 
     const QString name = withSchemeExtension(*answer);
     const QString path = schemesFolder + name;
-    // The system calls would cut the name at a NUL and write a different file.
-    if (name.contains(QChar(u'\0'))) {
+    // Before the existence test: on Windows "con.wsc" exists as a device, and no answer
+    // to an overwrite question could save under that name.
+    if (const auto refused = modSchemes::nameRefusal(platform::toFsPath(path))) {
       modSchemes::stampHeader(record);
-      prompt.message(writeError(QString::fromStdString(
-          std::make_error_code(std::errc::invalid_argument).message())));
+      prompt.message(writeError(QString::fromStdString(*refused)));
       return std::nullopt;
     }
     if (platform::PathFileExists(path) &&

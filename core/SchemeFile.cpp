@@ -161,9 +161,16 @@ ReadResult readSchemeFile(const std::filesystem::path& path) {
       std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got)));
 }
 
+// The system calls would cut the name at a NUL and write a different file.
+std::optional<std::string> nameRefusal(const std::filesystem::path& path) {
+  if (path.native().find('\0') != std::string::npos) return platformText(EINVAL);
+  return std::nullopt;
+}
+
 WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
                             Durability durability) {
   if (!path.has_filename()) return writeFailure(platformText(EISDIR));
+  if (auto refused = nameRefusal(path)) return writeFailure(std::move(*refused));
 
   std::filesystem::path temp;
   int fd = -1;
@@ -424,12 +431,20 @@ ReadResult readSchemeFile(const std::filesystem::path& path) {
   return parseSchemeImage(std::span<const std::uint8_t>(buffer.data(), total));
 }
 
+std::optional<std::string> nameRefusal(const std::filesystem::path& path) {
+  const std::wstring& name = path.native();
+  if (name.find(L'\0') != std::wstring::npos || windowsNameProblem(path.filename().native())) {
+    return windowsErrorText(ERROR_INVALID_NAME);
+  }
+  return std::nullopt;
+}
+
 WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
                             Durability durability) {
   if (!path.has_filename()) return writeFailure(kErrorDirectoryNotSupported);
   // Checked before anything is made: through \\?\ Windows would create "con.wsc" or
   // "name." as they are, files its other programs cannot open.
-  if (windowsNameProblem(path.filename().native())) return writeFailure(ERROR_INVALID_NAME);
+  if (auto refused = nameRefusal(path)) return writeFailure(std::move(*refused));
 
   const std::wstring target = longPath(path);
   std::wstring temp;

@@ -45,6 +45,11 @@ struct WriteResult {
   explicit operator bool() const { return ok; }
 };
 
+// The platform's description of why no file can have this path's name, or nothing when
+// it may be tried: a NUL anywhere, and on Windows a name Windows cannot hold. Checked
+// before anything is made, so the caller can refuse a name before asking about it.
+std::optional<std::string> nameRefusal(const std::filesystem::path& path);
+
 // Writes exactly the record's 297 bytes. An existing file is replaced
 // atomically: a temporary file in the same folder is renamed over it, so a
 // failure leaves the old file as it was and no temporary file behind. On Windows a

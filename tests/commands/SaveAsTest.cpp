@@ -137,8 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"FolderNameIsAnError", {}, {"dir"}, {Answer::Yes}, {}, {"dir.wsc"},
                  "dir.wsc", {}, true},
         SaveCase{"OverlongNameIsAnError", {}, {kLongName}, {}, {}, {}, {}, {}, true},
-        SaveCase{"NulInNameIsAnError", {}, {kNulName}, {}, {"ab"}, {}, {}, {}, true}),
+        SaveCase{"NulInNameIsAnError", {}, {kNulName}, {}, {"ab"}, {}, {}, {}, true},
+        SaveCase{"NameBeyondAnyCodePage", {}, {"Схема café ☺"}, {}, {}, {}, {}, "Схема café ☺.wsc"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+#ifdef _WIN32
+// Refused before any question: "con.wsc" exists as a device, "a:b.wsc" would be a hidden
+// stream of the file "a".
+INSTANTIATE_TEST_SUITE_P(
+    NamesWindowsCannotHold, SaveAs,
+    ::testing::Values(SaveCase{"Device", {}, {"con"}, {}, {}, {}, {}, {}, true},
+                      SaveCase{"DeviceBeforeDots", {}, {"nul.txt"}, {}, {}, {}, {}, {}, true},
+                      SaveCase{"StreamOfAnotherFile", {}, {"a:b"}, {}, {"a"}, {}, {}, {}, true},
+                      SaveCase{"Wildcard", {}, {"x?"}, {}, {}, {}, {}, {}, true},
+                      SaveCase{"Pipe", {}, {"x|y"}, {}, {}, {}, {}, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 TEST(SaveAsFailure, MissingFolderShowsPathMessageOnly) {
   SchemeFolder folder;

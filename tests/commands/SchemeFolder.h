@@ -15,7 +15,8 @@
 
 namespace commandstest {
 
-// A game folder with its scheme folder, removed after the test.
+// A game folder with its scheme folder, removed after the test. Its name is not ASCII
+// (nor in any one code page): a player's folder can be called anything.
 class SchemeFolder {
  public:
   SchemeFolder() {
@@ -46,7 +47,7 @@ class SchemeFolder {
   }
 
  private:
-  QTemporaryDir root_;
+  QTemporaryDir root_{QDir::tempPath() + QStringLiteral("/Игры café-XXXXXX")};
 };
 
 inline QByteArray bytesOf(const modSchemes::SchemeRecord& record) {
