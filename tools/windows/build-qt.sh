@@ -10,13 +10,27 @@ here=$(cd "$(dirname "$0")" && pwd)
 version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 upstream=${version%%+*}
 cache=${ZARVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zarvel}
-prefix=$cache/qt-$upstream-mingw64-static
+# What the editor uses, and nothing else. The windows platform plugin needs direct2d on:
+# without it, its DirectWrite font database is left out of Gui and the plugin does not link.
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+  -DBUILD_SHARED_LIBS=OFF
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+)
+# Other options make another Qt: the folder's name carries their digest.
+recipe=$(printf '%s\n' "${qt_options[@]}" | sha256sum | cut -c1-8)
+prefix=$cache/qt-$upstream-mingw64-static-$recipe
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
 
-work=$cache/qt-$upstream-mingw64-work
+work=$cache/qt-$upstream-mingw64-work-$recipe
 rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
 
@@ -40,17 +54,10 @@ source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*'
 
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
-  -DBUILD_SHARED_LIBS=OFF \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-  -DFEATURE_tabletevent=OFF \
-  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF \
-  -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+  "${qt_options[@]}" \
   >"$work/configure.log"
 cmake --build "$work/build" >"$work/build.log"
 rm -rf "$prefix"
