@@ -31,35 +31,41 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 work=$cache/qt-$upstream-mingw64-work-$recipe
-rm -rf "$work"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
 
-# A private apt configuration with the source lines of the machine's own Debian archives;
-# the machine's own sources stay as they are.
-for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-  [ -f "$f" ] && sed -n 's/^deb \(.*\)/deb-src \1/p' "$f"
-done > "$work/apt/sources.list"
-mkdir -p "$work/apt/sources.list.d"
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] && sed 's/^Types: deb$/Types: deb-src/' "$f" > "$work/apt/sources.list.d/$(basename "$f")"
-done
-apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
-             -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-             -o "Dir::State::Lists=$work/apt/lists"
-             -o "Dir::Cache=$work/apt/cache"
-             -o "APT::Sandbox::User=root")
-apt-get "${apt_private[@]}" update >"$work/apt.log"
-(cd "$work/src" && apt-get "${apt_private[@]}" source "qt6-base=$version" >>"$work/apt.log")
+fetch_and_configure() {
+  rm -rf "$work"
+  mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+
+  # A private apt configuration with the source lines of the machine's own Debian archives;
+  # the machine's own sources stay as they are.
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] && sed -n 's/^deb \(.*\)/deb-src \1/p' "$f"
+  done > "$work/apt/sources.list"
+  mkdir -p "$work/apt/sources.list.d"
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && sed 's/^Types: deb$/Types: deb-src/' "$f" > "$work/apt/sources.list.d/$(basename "$f")"
+  done
+  apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
+               -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
+               -o "Dir::State::Lists=$work/apt/lists"
+               -o "Dir::Cache=$work/apt/cache"
+               -o "APT::Sandbox::User=root")
+  apt-get "${apt_private[@]}" update >"$work/apt.log"
+  (cd "$work/src" && apt-get "${apt_private[@]}" source "qt6-base=$version" >>"$work/apt.log")
+
+  cmake -S "$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${qt_options[@]}" \
+    >"$work/configure.log"
+}
+
+# An interrupted build goes on where it stopped.
+[ -f "$work/build/build.ninja" ] || fetch_and_configure
 source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-
-cmake -S "$source_dir" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
-  -DCMAKE_INSTALL_PREFIX="$prefix" \
-  -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  "${qt_options[@]}" \
-  >"$work/configure.log"
-cmake --build "$work/build" >"$work/build.log"
+cmake --build "$work/build" >>"$work/build.log"
 rm -rf "$prefix"
 cmake --install "$work/build" >"$work/install.log"
 # What a release must carry beside a program that links this Qt statically.

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Builds Zarvel for 64-bit Windows into build-windows/ (its tests run under Wine with
-# `ctest --test-dir build-windows`). Builds the cached Qt for Windows first when it is
-# missing: 30-40 minutes on two cores, once. Run from anywhere, after the Linux build
-# (build/) whose zarvel-cli the Windows one is compared with.
-#   tools/windows/build.sh [EXTRA CMAKE ARGS...]
+# Builds Zarvel for 64-bit Windows into build-windows/; its tests run under Wine with
+# `ctest --test-dir build-windows`. Run after the Linux build (build/), whose zarvel-cli
+# the Windows one is compared with.
+#   tools/windows/build.sh [--without-editor] [EXTRA CMAKE ARGS...]
+# --without-editor: only the standard-library layers (core, generator, zarvel-cli.exe) and
+# their tests, which need no Qt. Otherwise the cached Qt for Windows is built first when
+# it is missing: about 40 minutes on two cores, once.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-qt=$("$top/tools/windows/build-qt.sh")
+editor=(-DZARVEL_BUILD_GUI=ON)
+if [ "${1:-}" = --without-editor ]; then
+  editor=(-DZARVEL_BUILD_GUI=OFF)
+  shift
+else
+  editor+=(-DZARVEL_WINDOWS_QT="$("$top/tools/windows/build-qt.sh")")
+fi
 linux_cli=$top/build/game/zarvel-cli
 cmake -S "$top" -B "$top/build-windows" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/tools/windows/mingw-toolchain.cmake" \
-  -DZARVEL_WINDOWS_QT="$qt" \
   -DZARVEL_LINUX_CLI="$([ -x "$linux_cli" ] && echo "$linux_cli")" \
   -DZARVEL_BUILD_TESTS=ON \
-  "$@"
+  "${editor[@]}" "$@"
 cmake --build "$top/build-windows"
