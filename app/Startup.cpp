@@ -1,6 +1,10 @@
 #include "app/Startup.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <utility>
@@ -15,8 +19,32 @@ namespace app {
 
 namespace {
 
+// While a box is open, a load would change the scheme under it.
+constexpr int kBoxOpenRetryMs = 100;
+
 void disable(const frmMain& window, const char* name) {
   if (auto* control = window.control<QWidget>(QLatin1String(name))) control->setEnabled(false);
+}
+
+// The file to open, with its full path: a copy that runs already has a
+// current folder of its own.
+QString fileArgument(const QStringList& arguments) {
+  if (arguments.isEmpty() || arguments.front().isEmpty()) return QString();
+  return QDir::toNativeSeparators(QFileInfo(arguments.front()).absoluteFilePath());
+}
+
+// X11 takes a request to activate a window only with a time no older than the
+// last change of focus, and the program learns the current time from the
+// answer to its first request: a second request, if needed, carries it.
+constexpr int kSecondActivationMs = 50;
+
+void bringToFront(QWidget& window) {
+  if (window.isMinimized()) window.showNormal();
+  window.raise();
+  window.activateWindow();
+  QTimer::singleShot(kSecondActivationMs, &window, [&window] {
+    if (!window.isActiveWindow()) window.activateWindow();
+  });
 }
 
 }  // namespace
@@ -29,6 +57,35 @@ Zarvel::Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::Rando
 
 Zarvel::~Zarvel() = default;
 
+void Zarvel::show() {
+  window_->show();
+  shown_ = true;
+  // After the window has had its first turn on screen.
+  QTimer::singleShot(0, window_.get(), [this] { openWaiting(); });
+}
+
+void Zarvel::open(const QString& path, bool toFront) {
+  waiting_.push_back({path, toFront});
+  openWaiting();
+}
+
+void Zarvel::openWaiting() {
+  if (!shown_ || opening_ || waiting_.empty()) return;
+  if (QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(kBoxOpenRetryMs, window_.get(), [this] { openWaiting(); });
+    return;
+  }
+  // A rejected file shows a box, and more files may come in while it is open.
+  opening_ = true;
+  while (!waiting_.empty()) {
+    const Waiting next = waiting_.front();
+    waiting_.pop_front();
+    if (next.toFront) bringToFront(*window_);
+    window_->LoadSchemeFile(next.path, false);
+  }
+  opening_ = false;
+}
+
 platform::Message schemesFolderWarning(const QString& schemesFolder) {
   return commands::warning(commands::joinLines(
       {QStringLiteral("Warning: schemes folder not found. You will be unable to save any scheme."),
@@ -37,10 +94,23 @@ platform::Message schemesFolderWarning(const QString& schemesFolder) {
 }
 
 std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment) {
+  const QString file = fileArgument(environment.arguments);
+  const QString handoverName = platform::handoverName(environment.lockPath);
   auto lock = std::make_unique<platform::SingleInstance>(environment.lockPath);
-  if (lock->anotherCopyRunning()) return nullptr;
+  if (lock->anotherCopyRunning()) {
+    if (!file.isEmpty()) platform::handOver(handoverName, file);
+    return nullptr;
+  }
 
   std::unique_ptr<Zarvel> zarvel(new Zarvel(std::move(lock), environment.source));
+  // Listening before the warning below: a file handed over meanwhile waits
+  // for the window.
+  if (zarvel->lock_->acquired()) {
+    zarvel->handover_.listen(handoverName);
+    QObject::connect(&zarvel->handover_, &platform::HandoverServer::pathReceived,
+                     [z = zarvel.get()](const QString& path) { z->open(path, true); });
+  }
+  if (!file.isEmpty()) zarvel->waiting_.push_back({file, false});
   const platform::SchemePaths paths = platform::buildPaths(environment.programFolder);
   // The warning comes before the window exists: the window's timers start
   // with it, and they must not tick inside the warning's event loop.

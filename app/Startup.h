@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <deque>
 #include <memory>
 
+#include "platform/Handover.h"
 #include "platform/Prompt.h"
 #include "generator/RandomSource.h"
 #include "platform/Shell.h"
@@ -19,6 +22,10 @@ struct StartupEnvironment {
   platform::Shell& shell;
   // The run's random source; none given: one of our own, seeded from the clock.
   modSchemes::RandomSource* source = nullptr;
+  // The command line after the program's name. The first is a file to open,
+  // as "Open with" passes it; further ones are ignored, like further files
+  // of a drop.
+  QStringList arguments;
 };
 
 // What runs for the life of the program: the single-copy lock, the one random
@@ -31,17 +38,36 @@ class Zarvel {
 
   frmMain& window() const { return *window_; }
 
+  // Shows the window; then the file the program was started with loads, as
+  // a dropped file does.
+  void show();
+
  private:
   friend std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment);
   Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::RandomSource* source);
+
+  // A file opened by name loads once the window is shown and no box stands
+  // in front of it; a handed-over one brings the window to the front first.
+  void open(const QString& path, bool toFront);
+  void openWaiting();
+
+  struct Waiting {
+    QString path;
+    bool toFront;
+  };
 
   std::unique_ptr<platform::SingleInstance> lock_;
   std::unique_ptr<modSchemes::MersenneSource> ownSource_;
   modSchemes::RandomSource& source_;
   std::unique_ptr<frmMain> window_;
+  platform::HandoverServer handover_;
+  std::deque<Waiting> waiting_;
+  bool shown_ = false;
+  bool opening_ = false;
 };
 
-// Null when another copy already runs: then nothing was shown.
+// Null when another copy already runs: then nothing was shown, and a file
+// given on the command line went to that copy.
 std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment);
 
 // The warning shown when the scheme folder is missing.

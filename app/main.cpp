@@ -10,11 +10,12 @@ int main(int argc, char** argv) {
   platform::DialogPrompt prompt;
   platform::DesktopShell shell;
   const auto zarvel = app::startZarvel({QCoreApplication::applicationDirPath(),
-                                        platform::SingleInstance::defaultLockPath(), prompt, shell});
+                                        platform::SingleInstance::defaultLockPath(), prompt, shell,
+                                        nullptr, QCoreApplication::arguments().mid(1)});
   if (!zarvel) return 0;
   application.setWindowIcon(zarvel->window().windowIcon());
   prompt.setParentWindow(&zarvel->window());
   app::reportShownWhenAsked(zarvel->window());
-  zarvel->window().show();
+  zarvel->show();
   return application.exec();
 }

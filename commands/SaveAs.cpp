@@ -17,10 +17,13 @@ QString proposedName(const QString& currentFileName, const modSchemes::SchemeRec
   return padded.right(8);
 }
 
+// The name as a person reads it: a name taken over from a dropped file may hold bytes
+// that are not text.
 platform::Message overwriteQuestion(const QString& name) {
   return {kTitle,
-          joinLines({QString(), QStringLiteral("File already exists:  ") + name, QString(),
-                     QStringLiteral(" - Overwrite?")}),
+          joinLines({QString(),
+                     QStringLiteral("File already exists:  ") + platform::readableName(name),
+                     QString(), QStringLiteral(" - Overwrite?")}),
           platform::Icon::Information, platform::Buttons::YesNo, std::nullopt};
 }
 

@@ -127,9 +127,83 @@ void flushFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// Writes at an offset; `done` tells how far it got when it fails.
+bool writeAllAt(int fd, const std::uint8_t* data, std::size_t size, std::size_t& done) {
+  done = 0;
+  while (done < size) {
+    const ssize_t put = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return false;
+    if (put == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// For a file the user may write where no temporary file can stand beside it (a folder
+// the user may not write, another user's file that a rename would take over). The file
+// keeps its owner, mode and links. Only its head is overwritten before it is cut to
+// length, so the head is all that must be kept to put it back after a failure.
+WriteResult rewriteInPlace(const std::filesystem::path& path, const SchemeRecord& record,
+                           Durability durability) {
+  // Read as well as write: what cannot be read cannot be put back.
+  const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return writeFailure(platformText(errno));
+  auto fail = [fd](int error) {
+    ::close(fd);
+    return writeFailure(platformText(error));
+  };
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(errno);
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return writeFailure("Not a regular file");
+  }
+
+  std::array<std::uint8_t, kSchemeSize> head{};
+  std::size_t kept = 0;
+  while (kept < head.size()) {
+    const ssize_t got =
+        ::pread(fd, head.data() + kept, head.size() - kept, static_cast<off_t>(kept));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail(errno);
+    if (got == 0) break;
+    kept += static_cast<std::size_t>(got);
+  }
+  std::size_t written = 0;
+  auto restore = [&] {
+    const int error = errno;
+    std::size_t ignored = 0;
+    writeAllAt(fd, head.data(), std::min(written, kept), ignored);
+    if (info.st_size < static_cast<off_t>(kSchemeSize)) {
+      [[maybe_unused]] const int cut = ::ftruncate(fd, info.st_size);
+    }
+    return fail(error);
+  };
+
+  if (!writeAllAt(fd, record.bytes.data(), record.bytes.size(), written)) return restore();
+  if (::ftruncate(fd, static_cast<off_t>(kSchemeSize)) != 0) return restore();
+  // A failed flush is told; what the disk then holds is up to the disk.
+  if (durability == Durability::Flushed && ::fsync(fd) != 0) return fail(errno);
+  if (::close(fd) != 0) return writeFailure(platformText(errno));
+  WriteResult result;
+  result.replaced = true;
+  return result;
+}
+
+bool isRegularFile(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 }  // namespace
 
 ReadResult readSchemeFile(const std::filesystem::path& path) {
+  // The system calls would stop at a NUL and read another file.
+  if (path.native().find('\0') != std::string::npos) return failure(ReadError::NotRegularFile);
   // Looking first keeps devices from being opened at all; the fstat below closes the race
   // with a file swapped in between.
   struct stat info {};
@@ -180,7 +254,14 @@ WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecor
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return writeFailure(platformText(errno));
+  if (fd < 0) {
+    const int error = errno;
+    // The folder refuses a new file, the file itself may still be writable.
+    if ((error == EACCES || error == EPERM) && isRegularFile(path)) {
+      return rewriteInPlace(path, record, durability);
+    }
+    return writeFailure(platformText(error));
+  }
 
   auto abandon = [&](std::string text) {
     if (fd >= 0) ::close(fd);
@@ -216,8 +297,16 @@ WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecor
           return writeSchemeFile(resolved, record, durability);
         }
       }
-      if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
-        [[maybe_unused]] const int owned = ::chown(temp.c_str(), existing.st_uid, existing.st_gid);
+      // The file's own permission decides, not the folder's, which alone would allow the
+      // rename.
+      if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        return abandon(platformText(errno));
+      }
+      // A file that the user may write but cannot give the same owner stays the owner's.
+      if ((existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
+          ::chown(temp.c_str(), existing.st_uid, existing.st_gid) != 0) {
+        ::unlink(temp.c_str());
+        return rewriteInPlace(path, record, durability);
       }
       if (::chmod(temp.c_str(), existing.st_mode & 07777) != 0) return abandon(platformText(errno));
       result.replaced = true;

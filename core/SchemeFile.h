@@ -52,9 +52,12 @@ std::optional<std::string> nameRefusal(const std::filesystem::path& path);
 
 // Writes exactly the record's 297 bytes. An existing file is replaced
 // atomically: a temporary file in the same folder is renamed over it, so a
-// failure leaves the old file as it was and no temporary file behind. On Windows a
-// read-only file is kept (the write fails), a file another program holds for a moment is
-// waited for, and a name Windows cannot hold (windowsNameProblem) is refused before
+// failure leaves the old file as it was and no temporary file behind. A file the user
+// may not write is kept (the write fails), whatever the folder allows. On Linux a
+// writable file where the rename cannot be had (a folder that takes no new file, another
+// user's file) is rewritten where it lies, keeping its owner and mode, and gets its old
+// bytes back when the write fails. On Windows a file another program holds for a moment
+// is waited for, and a name Windows cannot hold (windowsNameProblem) is refused before
 // anything is made.
 WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
                             Durability durability);

@@ -1,59 +1,53 @@
 #include "platform/DialogPrompt.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
 #include <array>
-#include <utility>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-constexpr std::array<std::pair<Answer, QMessageBox::StandardButton>, 6> kButtons{{
-    {Answer::Ok, QMessageBox::Ok},
-    {Answer::Yes, QMessageBox::Yes},
-    {Answer::No, QMessageBox::No},
-    {Answer::Abort, QMessageBox::Abort},
-    {Answer::Retry, QMessageBox::Retry},
-    {Answer::Ignore, QMessageBox::Ignore},
+struct ButtonKind {
+  Answer answer;
+  QMessageBox::StandardButton standard;
+  const char* text;
+};
+
+constexpr std::array<ButtonKind, 6> kButtons{{
+    {Answer::Ok, QMessageBox::Ok, "OK"},
+    {Answer::Yes, QMessageBox::Yes, "Yes"},
+    {Answer::No, QMessageBox::No, "No"},
+    {Answer::Abort, QMessageBox::Abort, "Abort"},
+    {Answer::Retry, QMessageBox::Retry, "Retry"},
+    {Answer::Ignore, QMessageBox::Ignore, "Ignore"},
 }};
 
-QMessageBox::StandardButton buttonFor(Answer answer) {
-  for (const auto& [a, button] : kButtons) {
-    if (a == answer) return button;
+const ButtonKind& kindOf(Answer answer) {
+  for (const ButtonKind& kind : kButtons) {
+    if (kind.answer == answer) return kind;
   }
-  return QMessageBox::NoButton;
+  return kButtons.front();
 }
 
-std::optional<Answer> answerFor(QMessageBox::StandardButton button) {
-  for (const auto& [answer, b] : kButtons) {
-    if (b == button) return answer;
-  }
-  return std::nullopt;
-}
-
-QMessageBox::StandardButtons buttonsFor(Buttons buttons) {
+// The answers of each kind of box, in the order its buttons stand.
+std::vector<Answer> answersFor(Buttons buttons) {
   switch (buttons) {
     case Buttons::YesNo:
-      return QMessageBox::Yes | QMessageBox::No;
+      return {Answer::Yes, Answer::No};
     case Buttons::AbortRetryIgnore:
-      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+      return {Answer::Abort, Answer::Retry, Answer::Ignore};
     case Buttons::Ok:
       break;
   }
-  return QMessageBox::Ok;
+  return {Answer::Ok};
 }
 
-Answer firstAnswer(Buttons buttons) {
-  switch (buttons) {
-    case Buttons::YesNo:
-      return Answer::Yes;
-    case Buttons::AbortRetryIgnore:
-      return Answer::Abort;
-    case Buttons::Ok:
-      break;
-  }
-  return Answer::Ok;
-}
+// Which answer a button of the box gives.
+const char* const kAnswerProperty = "zarvelAnswer";
 
 // The answer of a box closed without a button: never the one that goes ahead.
 Answer escapeAnswer(Buttons buttons) {
@@ -88,21 +82,38 @@ std::unique_ptr<QMessageBox> DialogPrompt::messageBox(const Message& message) co
   box->setText(plainLines(message.text));
   box->setIcon(message.icon == Icon::Information ? QMessageBox::Information
                                                  : QMessageBox::Warning);
-  box->setStandardButtons(buttonsFor(message.buttons));
+  const std::vector<Answer> answers = answersFor(message.buttons);
   // A default outside the box's buttons falls back to its first button.
-  const QMessageBox::StandardButton wanted =
-      buttonFor(message.defaultButton.value_or(firstAnswer(message.buttons)));
-  box->setDefaultButton(box->standardButtons().testFlag(wanted)
-                            ? wanted
-                            : buttonFor(firstAnswer(message.buttons)));
+  const Answer wanted = message.defaultButton.value_or(answers.front());
+  const Answer preselected =
+      std::find(answers.begin(), answers.end(), wanted) != answers.end() ? wanted
+                                                                         : answers.front();
+  // Abort, Retry, Ignore read in that order everywhere: as standard buttons
+  // each platform would sort them by role (Retry, Ignore, Abort on Linux).
+  // Buttons of one role keep the order they were added in on every platform.
+  const bool fixedOrder = message.buttons == Buttons::AbortRetryIgnore;
+  for (const Answer answer : answers) {
+    QAbstractButton* button = nullptr;
+    if (fixedOrder) {
+      button = box->addButton(QString::fromLatin1(kindOf(answer).text), QMessageBox::ActionRole);
+      if (answer == escapeAnswer(message.buttons)) box->setEscapeButton(button);
+    } else {
+      button = box->addButton(kindOf(answer).standard);
+    }
+    button->setProperty(kAnswerProperty, static_cast<int>(answer));
+    if (answer == preselected) {
+      if (auto* push = qobject_cast<QPushButton*>(button)) box->setDefaultButton(push);
+    }
+  }
   return box;
 }
 
 Answer DialogPrompt::message(const Message& message) {
   const auto box = messageBox(message);
   box->exec();
-  const auto clicked = box->standardButton(box->clickedButton());
-  return answerFor(clicked).value_or(escapeAnswer(message.buttons));
+  const QAbstractButton* clicked = box->clickedButton();
+  if (clicked == nullptr) return escapeAnswer(message.buttons);
+  return static_cast<Answer>(clicked->property(kAnswerProperty).toInt());
 }
 
 std::unique_ptr<QInputDialog> DialogPrompt::inputBox(const QString& title, const QString& prompt,
@@ -114,6 +125,8 @@ std::unique_ptr<QInputDialog> DialogPrompt::inputBox(const QString& title, const
   // A file name in a prompt must never be read as markup.
   if (auto* label = box->findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
   box->setTextValue(defaultText);
+  // A file dropped on the box would type its link into the name.
+  if (auto* name = box->findChild<QLineEdit*>()) name->setAcceptDrops(false);
   return box;
 }
 

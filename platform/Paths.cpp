@@ -2,12 +2,91 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 namespace platform {
 
 namespace {
 
-bool isSeparator(QChar c) { return c == u'/' || c == u'\\'; }
+bool isSeparator(QChar c) {
+#ifdef Q_OS_WIN
+  return c == u'/' || c == u'\\';
+#else
+  return c == u'/';
+#endif
+}
+
+#ifndef Q_OS_WIN
+
+// A name's bytes that are not UTF-8 stand in the text as U+DC80 + byte: no UTF-8 decoder
+// makes these, so they cannot be mistaken for a character of a name.
+constexpr char16_t kByteBase = 0xDC00;
+
+bool isByteStandIn(QChar c) { return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF; }
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence at `at`, or 0 (RFC 3629: no overlong forms,
+// no surrogates, nothing beyond U+10FFFF).
+qsizetype sequenceLength(const QByteArray& bytes, qsizetype at) {
+  const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[at + i]); };
+  const unsigned char lead = byte(0);
+  qsizetype length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at + length > bytes.size()) return 0;
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (qsizetype i = 2; i < length; ++i) {
+    if (!isContinuation(byte(i))) return 0;
+  }
+  return length;
+}
+
+QString fromFsName(const QByteArray& bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (qsizetype at = 0; at < bytes.size();) {
+    const qsizetype length = sequenceLength(bytes, at);
+    if (length == 0) {
+      text += QChar(kByteBase + static_cast<unsigned char>(bytes[at]));
+      ++at;
+    } else {
+      text += QString::fromUtf8(bytes.constData() + at, length);
+      at += length;
+    }
+  }
+  return text;
+}
+
+QByteArray toFsName(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    const bool standIn = i < text.size() && isByteStandIn(text[i]) &&
+                         (i == 0 || !text[i - 1].isHighSurrogate());
+    if (i < text.size() && !standIn) continue;
+    bytes += QFile::encodeName(text.mid(start, i - start));
+    if (standIn) bytes += static_cast<char>(text[i].unicode() - kByteBase);
+    start = i + 1;
+  }
+  return bytes;
+}
+
+#endif
 
 }  // namespace
 
@@ -38,8 +117,38 @@ std::filesystem::path toFsPath(const QString& path) {
   // Windows names are UTF-16: a narrow detour would lose whatever the code page lacks.
   return std::filesystem::path(path.toStdWString());
 #else
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
+  return std::filesystem::path(toFsName(path).toStdString());
 #endif
+}
+
+std::optional<QString> localFileOf(const QUrl& url) {
+  if (!url.isLocalFile()) return std::nullopt;
+#ifdef Q_OS_WIN
+  return url.toLocalFile();
+#else
+  // toLocalFile() would turn each byte that is not UTF-8 into U+FFFD, naming a file that
+  // is not there.
+  QString path =
+      fromFsName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+  if (!url.host().isEmpty()) path.prepend(QStringLiteral("//") + url.host());
+  return path;
+#endif
+}
+
+QString readableName(const QString& name) {
+  QString readable = name;
+  for (qsizetype i = 0; i < readable.size(); ++i) {
+    const QChar c = readable[i];
+    if (c.isHighSurrogate() && i + 1 < readable.size() && readable[i + 1].isLowSurrogate()) {
+      ++i;
+      continue;
+    }
+    if (c.isSurrogate() || c.category() == QChar::Other_Control ||
+        c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+      readable[i] = QChar::ReplacementCharacter;
+    }
+  }
+  return readable;
 }
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <filesystem>
+#include <optional>
+
+class QUrl;
 
 namespace platform {
 
@@ -17,10 +20,21 @@ struct SchemePaths {
 // "\_src_Duskwin\duskwin.exe" appended in the platform's own form.
 SchemePaths buildPaths(const QString& programFolder);
 
-// The name part of a path: everything after the last separator.
+// The name part of a path: everything after the last of the platform's separators ("/";
+// on Windows "\" as well).
 QString fileNamePart(const QString& path);
 
-// A path held as text in the file system's own encoding of names.
+// A path held as text in the file system's own encoding of names. On Linux a name is
+// bytes: those that are not UTF-8 travel in the text as the lone surrogates U+DC80 to
+// U+DCFF, one a byte, and come back here as the same bytes.
 std::filesystem::path toFsPath(const QString& path);
+
+// The local file a dropped link names, as text that keeps every byte of its name (see
+// toFsPath); nothing for a link that names no local file, such as a web page.
+std::optional<QString> localFileOf(const QUrl& url);
+
+// A name as a person reads it on one line: bytes that are not text, line breaks and other
+// control characters show as U+FFFD.
+QString readableName(const QString& name);
 
 }  // namespace platform

@@ -5,7 +5,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <filesystem>
+#include <system_error>
 #include <utility>
+
+#include "platform/Paths.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -16,7 +20,16 @@
 
 namespace platform {
 
-bool PathFileExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+bool PathFileExists(const QString& path) {
+  if (path.isEmpty()) return false;
+#ifdef Q_OS_WIN
+  return QFileInfo::exists(path);
+#else
+  // By the name's own bytes, which QFileInfo would not keep.
+  std::error_code ignored;
+  return std::filesystem::exists(toFsPath(path), ignored);
+#endif
+}
 
 QString DesktopShell::defaultWine() {
 #ifdef Q_OS_WIN

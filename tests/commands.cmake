@@ -7,4 +7,5 @@ zarvel_add_test(commands_tests QT
     commands/AutoGenerationTest.cpp
     commands/LuckyWatcherTest.cpp
     commands/LaunchersTest.cpp
+    commands/UndoHistoryTest.cpp
   LIBS zarvel_commands)

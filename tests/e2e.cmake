@@ -6,6 +6,10 @@ if(TARGET zarvel AND TARGET zarvel-cli)
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/real_window_test.sh
               $<TARGET_FILE:zarvel> $<TARGET_FILE:zarvel-cli> $<TARGET_FILE:zarvel_drag_source>)
     set_tests_properties(RealWindow.DrivenWithXdotool PROPERTIES TIMEOUT 120)
+    add_test(NAME RealWindow.TrustedEditing
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/real_window_trust_test.sh
+              $<TARGET_FILE:zarvel> $<TARGET_FILE:zarvel_drag_source>)
+    set_tests_properties(RealWindow.TrustedEditing PROPERTIES TIMEOUT 120)
   elseif(ZARVEL_LINUX_CLI)
     # The player's zarvel.exe, unpacked from the release zip into a fresh Wine prefix, with
     # every file it writes checked by the Linux build's companion.

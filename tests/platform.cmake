@@ -13,3 +13,9 @@ zarvel_add_test(zarvel_platform_tests QT
 target_compile_definitions(zarvel_platform_tests PRIVATE
   ZARVEL_LOCK_HOLDER="$<TARGET_FILE:zarvel_lock_holder>")
 add_dependencies(zarvel_platform_tests zarvel_lock_holder)
+if(NOT WIN32)
+  # The hand-over from a second start; Windows has none yet.
+  find_package(Qt6 REQUIRED COMPONENTS Network)
+  target_sources(zarvel_platform_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/platform/HandoverTest.cpp)
+  target_link_libraries(zarvel_platform_tests PRIVATE Qt6::Network)
+endif()

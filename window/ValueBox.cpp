@@ -16,6 +16,7 @@ ValueBox::ValueBox(Press press, QWidget* parent) : QLineEdit(parent), press_(pre
   setMaxLength(kMaxDigits);
   setAlignment(Qt::AlignCenter);
   setAcceptDrops(false);
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 bool ValueBox::passesFilter(const QKeyEvent& event) {
@@ -39,8 +40,14 @@ void ValueBox::mousePressEvent(QMouseEvent* event) {
   if (press_ == Press::SelectsAll) setSelection(0, maxLength());
 }
 
+void ValueBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (event->reason() != Qt::PopupFocusReason) emit keyboardCame();
+}
+
 void ValueBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  // A popup menu or another window takes the keyboard only for a while.
   if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
     emit focusLeft();
   }

@@ -5,7 +5,10 @@
 // The flat value box of the editor: three digits at most, typed characters
 // other than digits discarded, and no drops (a dropped file belongs to the
 // window). While disabled it lets the pointer through to the label or picture
-// beneath it, which is how a row is activated. Its text sits on the line a
+// beneath it, which is how a row is activated. It takes the keyboard from a
+// click only, never by Tab nor handed on from a control that was disabled:
+// a box that gets it that way has its text selected, and the next digit
+// would replace a value nobody meant to touch. Its text sits on the line a
 // label of the same height would use.
 class ValueBox : public QLineEdit {
   Q_OBJECT
@@ -19,6 +22,10 @@ class ValueBox : public QLineEdit {
   static bool passesFilter(const QKeyEvent& event);
 
  signals:
+  // The keyboard came to the box: from another control, or with the window
+  // coming to the front (a click into a window behind others may give the
+  // box the keyboard only then), but not back from a popup menu.
+  void keyboardCame();
   // The keyboard focus went to another control (not to a popup menu or away
   // from the window).
   void focusLeft();
@@ -26,6 +33,7 @@ class ValueBox : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -149,6 +149,8 @@ void frmMain::buildPlainControls() {
   resetWeapons_ = control<QPushButton>(QStringLiteral("cmdResetWeapons"));
   dropLabels_ = {control<EventLabel>(QStringLiteral("Label1")),
                  control<EventLabel>(QStringLiteral("Label2"))};
+  dropHint_ = dropLabels_[0]->text();
+  dropTips_ = {dropLabels_[0]->toolTip(), dropLabels_[1]->toolTip()};
   connect(resetWeapons_, &QPushButton::clicked, this, &frmMain::ResetWeapons);
 }
 
@@ -173,8 +175,10 @@ void frmMain::buildMainOptions() {
     box->setToolTip(QString::fromUtf8(item.tooltip));
     place(box, item.left, item.top, item.width, kFlagBoxHeight);
     const modSchemes::Field field = item.field;
-    connect(box, &QCheckBox::toggled, this,
-            [this, field](bool ticked) { record_[field] = ticked ? 1 : 0; });
+    connect(box, &QCheckBox::toggled, this, [this, field](bool ticked) {
+      const ChangeScope change(*this, commands::UndoHistory::kOwnStep);
+      record_[field] = ticked ? 1 : 0;
+    });
     flagBoxes_[i] = box;
   }
 
@@ -205,6 +209,7 @@ void frmMain::buildMainOptions() {
     place(box, item.boxLeft, item.top, kOptionBoxWidth, kOptionBoxHeight);
     connect(label, &EventLabel::moved, this, [this, index] { ActivateOptionBox(index); });
     connect(box, &QLineEdit::textChanged, this, [this, index] { OptionBoxChanged(index); });
+    TrackVisits(box);
     connect(box, &ValueBox::focusLeft, this, [this] {
       // Not while its page is being hidden: focus cannot rest on a hidden button.
       if (randomize_->isVisible()) randomize_->setFocus(Qt::OtherFocusReason);
@@ -233,6 +238,7 @@ void frmMain::buildWeaponsPage() {
       box->setText(QStringLiteral("00"));
       connect(box, &QLineEdit::textChanged, this,
               [this, s, column] { WeaponBoxChanged(s, column); });
+      TrackVisits(box);
       row.boxes[k] = box;
     }
   });
@@ -248,6 +254,7 @@ void frmMain::buildWeaponsPage() {
     look::paintLikeButtonFace(box);
     place(box, kEditAllLefts[k], kEditAllTop, kEditAllWidth, kEditAllHeight);
     connect(box, &QLineEdit::textChanged, this, [this, column] { EditAllChanged(column); });
+    TrackVisits(box);
     editAll_[k] = box;
   }
 }
@@ -286,7 +293,6 @@ void frmMain::SetUpWindow() {
       look::paintBlackText(box);
       look::keepTextColourWhenDisabled(box);
       box->setEnabled(false);
-      box->setFocusPolicy(Qt::ClickFocus);
       box->setToolTip(QString::fromUtf8(kWeaponColumns[k].tooltip));
     }
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "commands/UndoHistory.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "generator/RandomSource.h"
@@ -83,6 +84,29 @@ class frmMain : public QWidget {
   void buildWeaponsPage();
   void buildCommands();
 
+  // One change of the scheme as the user made it. The outermost scope takes
+  // the record and file name when it opens and adds the step to the undo
+  // history when it closes; the handlers that run inside it (a value written
+  // back, a column set) add nothing of their own. A display scope (showing a
+  // whole scheme, undo and redo) makes no step at all.
+  class ChangeScope {
+   public:
+    ChangeScope(frmMain& window, commands::UndoHistory::Group group);
+    static ChangeScope display(frmMain& window) { return ChangeScope(window); }
+    ~ChangeScope();
+    ChangeScope(const ChangeScope&) = delete;
+    ChangeScope& operator=(const ChangeScope&) = delete;
+
+   private:
+    explicit ChangeScope(frmMain& window);
+
+    frmMain& window_;
+    bool records_ = false;
+    commands::UndoHistory::Group group_ = commands::UndoHistory::kOwnStep;
+    modSchemes::SchemeRecord before_;
+    QString nameBefore_;
+  };
+
   void SwitchPage();
   void ActivateOptionBox(std::optional<int> index);
   void ActivateWeaponRow(int slot);
@@ -90,12 +114,22 @@ class frmMain : public QWidget {
   void WeaponBoxChanged(int slot, int column);
   void EditAllChanged(int column);
   void ResetWeapons();
+  void KeepKeyboardFrom(QWidget* control);
   void LandminesReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void ShowLandscapeObjects(std::uint8_t byte);
 
   void Randomize();
   void SaveAs();
   void FixCurrentScheme();
+
+  void Undo();
+  void Redo();
+  void ShowState(const commands::SchemeState& state);
+  void ShowFileName(const QString& name);
+  void ShowDropLabels();
+  // The digits typed during one visit of a box are one step.
+  void TrackVisits(ValueBox* box);
+  commands::UndoHistory::Group StepGroupOf(const ValueBox* box) const;
 
   WindowServices services_;
   modSchemes::SchemeRecord record_{};
@@ -121,4 +155,11 @@ class frmMain : public QWidget {
 
   std::optional<int> activeOption_;
   std::optional<int> activeSlot_;
+
+  commands::UndoHistory history_;
+  int changeDepth_ = 0;
+  commands::UndoHistory::Group visits_ = 0;
+  const ValueBox* visiting_ = nullptr;  // the box that has the keyboard, if any
+  QString dropHint_;                    // the drop labels' caption before any file
+  std::array<QString, 2> dropTips_;     // the drop labels' own tooltips
 };

@@ -13,6 +13,7 @@
 #include "commands/ModeSwitches.h"
 #include "window/MouseMoveEntry.h"
 #include "commands/SaveAs.h"
+#include "window/UndoKeys.h"
 #include "window/WidgetLook.h"
 #include "window/frmMain.h"
 
@@ -41,6 +42,9 @@ void frmMain::buildCommands() {
   modeSwitches_ = new ModeSwitchBoxes(this);
   connect(randomize_, &QPushButton::clicked, this, &frmMain::Randomize);
   connect(new KeyPreview(this, Qt::Key_R), &KeyPreview::released, this, &frmMain::Randomize);
+  auto* undoKeys = new UndoKeys(this);
+  connect(undoKeys, &UndoKeys::undo, this, &frmMain::Undo);
+  connect(undoKeys, &UndoKeys::redo, this, &frmMain::Redo);
   connect(control<QPushButton>(QStringLiteral("cmdSave")), &QPushButton::clicked, this,
           &frmMain::SaveAs);
   connect(control<QPushButton>(QStringLiteral("cmdFixer")), &QPushButton::clicked, this,
@@ -88,6 +92,7 @@ void frmMain::buildCommands() {
 }
 
 void frmMain::Randomize() {
+  const ChangeScope change(*this, commands::UndoHistory::kOwnStep);
   record_ = commands::Randomize(services_.source, modeSwitches_->switches());
   ShowScheme();
 }
@@ -100,6 +105,7 @@ void frmMain::SaveAs() {
 }
 
 void frmMain::FixCurrentScheme() {
+  const ChangeScope change(*this, commands::UndoHistory::kOwnStep);
   record_ = commands::FixSchemeCommand(services_.prompt, record_);
   ShowScheme();
 }

@@ -36,6 +36,7 @@ landscape::Button buttonOf(Qt::MouseButton button) {
 }  // namespace
 
 void frmMain::ShowScheme() {
+  const ChangeScope display = ChangeScope::display(*this);
   for (int i : kFlagShowOrder) flagBoxes_[i]->setChecked(record_[kFlagBoxes[i].field] != 0);
   for (std::size_t i = 0; i < optionBoxes_.size(); ++i) {
     optionBoxes_[i]->setText(decimal(record_[kOptionRows[i].field]));
@@ -49,6 +50,7 @@ void frmMain::ShowScheme() {
 }
 
 void frmMain::RefreshLandscapeObjects() {
+  const ChangeScope display = ChangeScope::display(*this);
   const auto byte = record_[modSchemes::Field::LandscapeObjects];
   ShowLandscapeObjects(*landscape::afterClick(byte, landscape::Button::None, false));
 }
@@ -60,6 +62,7 @@ void frmMain::ShowLandscapeObjects(std::uint8_t byte) {
 }
 
 void frmMain::LandminesReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+  const ChangeScope change(*this, commands::UndoHistory::kOwnStep);
   const bool modifier =
       (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
   const auto byte = landscape::afterClick(record_[modSchemes::Field::LandscapeObjects],
@@ -78,6 +81,9 @@ void frmMain::ActivateOptionBox(std::optional<int> index) {
 
 void frmMain::ActivateWeaponRow(int slot) {
   if (activeSlot_ == slot) return;
+  if (activeSlot_) {
+    for (ValueBox* box : weapons_[*activeSlot_].boxes) KeepKeyboardFrom(box);
+  }
   weapongrid::forEachWeaponSlot([this, slot](int s) {
     if (s == slot) return;
     for (ValueBox* box : weapons_[s].boxes) box->setEnabled(false);
@@ -90,6 +96,7 @@ void frmMain::ActivateWeaponRow(int slot) {
 // finds nothing more to do.
 void frmMain::OptionBoxChanged(int index) {
   ValueBox* box = optionBoxes_[index];
+  const ChangeScope change(*this, StepGroupOf(box));
   const int value = numbertext::mainOptionValue(numberIn(box));
   if (box->text() != decimal(value)) box->setText(decimal(value));
   record_[kOptionRows[index].field] = static_cast<std::uint8_t>(value);
@@ -97,6 +104,7 @@ void frmMain::OptionBoxChanged(int index) {
 
 void frmMain::WeaponBoxChanged(int slot, int column) {
   ValueBox* box = weapons_[slot].boxes[column];
+  const ChangeScope change(*this, StepGroupOf(box));
   const int value = numbertext::clampToByte(numberIn(box));
   look::setUnderline(box, value != 0);
   if (box->text() != decimal(value)) box->setText(decimal(value));
@@ -105,15 +113,27 @@ void frmMain::WeaponBoxChanged(int slot, int column) {
 
 void frmMain::EditAllChanged(int column) {
   ValueBox* all = editAll_[column];
+  const ChangeScope change(*this, StepGroupOf(all));
   const int value = numbertext::clampToByte(numberIn(all));
   if (all->text() != decimal(value)) all->setText(decimal(value));
   weapongrid::forEachWeaponSlot([&](int s) { weapons_[s].boxes[column]->setText(all->text()); });
 }
 
 void frmMain::ResetWeapons() {
+  const ChangeScope change(*this, commands::UndoHistory::kOwnStep);
+  const bool hadKeyboard = resetWeapons_->hasFocus();
+  KeepKeyboardFrom(resetWeapons_);
   resetWeapons_->setEnabled(false);
   weapongrid::forEachWeaponSlot([this](int s) {
     for (ValueBox* box : weapons_[s].boxes) box->setText(QStringLiteral("0"));
   });
   resetWeapons_->setEnabled(true);
+  if (hadKeyboard) resetWeapons_->setFocus(Qt::OtherFocusReason);
+}
+
+// A control disabled while it has the keyboard hands it to the next one in
+// the tab chain, whatever that is; the window keeps it instead, where a key
+// changes nothing.
+void frmMain::KeepKeyboardFrom(QWidget* control) {
+  if (control->hasFocus()) setFocus(Qt::OtherFocusReason);
 }

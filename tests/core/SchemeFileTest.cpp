@@ -16,10 +16,15 @@
 #include "core/WindowsError.h"
 #else
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -736,6 +741,193 @@ TEST(WriteSchemeFileFullDisk, OldFileSurvives) {
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, before);
+}
+
+// Who writes in the permission tests. Root may write anything, so a test run as root hands
+// the write to a child process that has become nobody; anyone else writes as themselves.
+struct Account {
+  uid_t uid;
+  gid_t gid;
+};
+
+bool runAsRoot() { return ::geteuid() == 0; }
+
+Account unprivileged() {
+  if (!runAsRoot()) return {::geteuid(), ::getegid()};
+  const passwd* nobody = ::getpwnam("nobody");
+  return nobody ? Account{nobody->pw_uid, nobody->pw_gid} : Account{65534, 65534};
+}
+
+// Writes as the unprivileged account, with file sizes limited to fileSizeLimit bytes
+// (writes past it fail with EFBIG, as a real write can fail half-way).
+WriteResult writeAsUser(const std::filesystem::path& path, rlim_t fileSizeLimit = RLIM_INFINITY) {
+  const auto write = [&] {
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = fileSizeLimit;
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    WriteResult result = writeSchemeFile(path, patternRecord(), Durability::Flushed);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, oldHandler);
+    return result;
+  };
+  if (!runAsRoot()) return write();
+
+  int channel[2];
+  if (::pipe(channel) != 0) return WriteResult{false, "test: no pipe"};
+  const Account user = unprivileged();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    std::string answer = "test: cannot become nobody";
+    if (::setgroups(0, nullptr) == 0 && ::setresgid(user.gid, user.gid, user.gid) == 0 &&
+        ::setresuid(user.uid, user.uid, user.uid) == 0) {
+      const WriteResult result = write();
+      answer = std::string(1, result.ok ? '1' : '0') + (result.replaced ? '1' : '0') + result.error;
+    }
+    [[maybe_unused]] const ssize_t put = ::write(channel[1], answer.data(), answer.size());
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  std::string answer;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+    answer.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(channel[0]);
+  ::waitpid(child, nullptr, 0);
+  if (answer.size() < 2 || answer.rfind("test:", 0) == 0) return WriteResult{false, answer};
+  return WriteResult{answer[0] == '1', answer.substr(2), answer[1] == '1'};
+}
+
+enum class Owner { User, Other };
+
+struct PermissionRow {
+  const char* name;
+  mode_t folderMode;
+  Owner folderOwner;
+  mode_t fileMode;  // 0: no file of that name yet
+  Owner fileOwner;
+  std::size_t oldSize;
+  bool replaced;  // else refused with EACCES
+};
+
+void PrintTo(const PermissionRow& row, std::ostream* os) { *os << row.name; }
+
+// A scheme folder and one scheme in it, each with its owner and mode, written to by a user
+// without privileges.
+class WritePermissionTest : public testing::TestWithParam<PermissionRow> {
+ protected:
+  void SetUp() override {
+    const PermissionRow& row = GetParam();
+    // Without root the folder stays the user's own: its mode alone locks it.
+    if (!runAsRoot() && row.fileOwner == Owner::Other) {
+      GTEST_SKIP() << "only root can give a file to another user";
+    }
+    ::chmod(dir.path().c_str(), 0755);  // the user must reach the folder inside
+    std::filesystem::create_directory(folder);
+    if (row.fileMode != 0) {
+      writeRaw(target, old());
+      give(target, row.fileOwner, row.fileMode);
+    }
+    give(folder, row.folderOwner, row.folderMode);
+  }
+  // Without root the test's own folder must be writable again to be removed.
+  void TearDown() override { ::chmod(folder.c_str(), 0755); }
+
+  static void give(const std::filesystem::path& path, Owner owner, mode_t mode) {
+    if (runAsRoot()) {
+      const Account account = owner == Owner::User ? unprivileged() : Account{0, 0};
+      ASSERT_EQ(::chown(path.c_str(), account.uid, account.gid), 0);
+    }
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+  }
+  Bytes old() const { return image(GetParam().oldSize, "SCHM", 1); }
+  std::vector<std::string> names() const {
+    std::vector<std::string> result;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      result.push_back(entry.path().filename().string());
+    }
+    return result;
+  }
+
+  testsupport::TempDir dir;
+  std::filesystem::path folder = dir / "schemes";
+  std::filesystem::path target = folder / "mine.wsc";
+};
+
+TEST_P(WritePermissionTest, TheFilesOwnPermissionDecides) {
+  const PermissionRow& row = GetParam();
+  struct stat before {};
+  if (row.fileMode != 0) ASSERT_EQ(::stat(target.c_str(), &before), 0);
+  const auto namesBefore = names();
+
+  const WriteResult result = writeAsUser(target);
+
+  if (row.replaced) {
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_TRUE(result.replaced);
+    EXPECT_EQ(readRaw(target), image(kSchemeSize));
+  } else {
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, std::strerror(EACCES));
+    if (row.fileMode != 0) EXPECT_EQ(readRaw(target), old());
+  }
+  EXPECT_EQ(names(), namesBefore) << "a file left behind or gone";
+  if (row.fileMode == 0) return;
+  struct stat after {};
+  ASSERT_EQ(::stat(target.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 07777, row.fileMode);
+  EXPECT_EQ(after.st_uid, before.st_uid) << "the file changed hands";
+  EXPECT_EQ(after.st_gid, before.st_gid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WritePermissionTest,
+    testing::Values(
+        PermissionRow{"OwnReadOnlyFile", 0755, Owner::User, 0444, Owner::User, 297, false},
+        PermissionRow{"OthersFileInSharedFolder", 0777, Owner::Other, 0644, Owner::Other, 297,
+                      false},
+        PermissionRow{"OwnWritableFileInLockedFolder", 0555, Owner::Other, 0666, Owner::User,
+                      1000, true},
+        PermissionRow{"OwnShortFileInLockedFolder", 0555, Owner::Other, 0644, Owner::User, 10,
+                      true},
+        PermissionRow{"OthersWritableFileKeepsItsOwner", 0777, Owner::Other, 0666, Owner::Other,
+                      297, true},
+        PermissionRow{"OthersWritableFileInStickyFolder", 01777, Owner::Other, 0666,
+                      Owner::Other, 297, true},
+        PermissionRow{"OwnFileInStickyFolder", 01777, Owner::Other, 0600, Owner::User, 297,
+                      true},
+        PermissionRow{"OwnReadOnlyFileInLockedFolder", 0555, Owner::Other, 0444, Owner::User,
+                      297, false},
+        PermissionRow{"NewFileInLockedFolder", 0555, Owner::Other, 0, Owner::User, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rewritten where it lies, a file whose write fails half-way gets its old bytes back.
+TEST(WriteInPlace, FailureHalfWayLeavesTheOldFile) {
+  for (const std::size_t oldSize : {std::size_t{10}, std::size_t{1000}}) {
+    testsupport::TempDir dir;
+    ::chmod(dir.path().c_str(), 0755);
+    const auto folder = dir / "locked";
+    std::filesystem::create_directory(folder);
+    const auto target = folder / "old.wsc";
+    const Bytes old = image(oldSize, "SCHM", 1);
+    writeRaw(target, old);
+    if (runAsRoot()) {
+      ASSERT_EQ(::chown(target.c_str(), unprivileged().uid, unprivileged().gid), 0);
+    }
+    ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+
+    const WriteResult result = writeAsUser(target, 100);
+    ::chmod(folder.c_str(), 0755);
+
+    EXPECT_FALSE(result) << oldSize;
+    EXPECT_EQ(result.error, std::strerror(EFBIG)) << oldSize;
+    EXPECT_EQ(readRaw(target), old) << oldSize;
+  }
 }
 
 #endif

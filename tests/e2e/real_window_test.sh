@@ -133,22 +133,46 @@ toggle $O; save_random
 toggle $N; toggle $W; save_random
 toggle $O; save_random
 
+# Drags FILE from another program's window onto the editor; the drag source ends after,
+# so that the next one's window is the only one of that name.
+drag_in() {
+  local source_win
+  run "$drag_source" "$1" >"$work/drag.log" 2>&1 &
+  private_x_track $!
+  source_win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel drag source$' | head -n 1) || true
+  [ -n "$source_win" ] || fail "the drag source did not show"
+  xdotool mousemove --window "$source_win" 100 50 mousedown 1
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$win" $((40 * step)) $((30 * step)); sleep 0.1
+  done
+  xdotool mousemove --window "$win" 400 300; sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+  xdotool windowkill "$source_win"
+  wait_until "! xdotool search --onlyvisible --name '^Zarvel drag source\$' >/dev/null" ||
+    fail "the drag source stayed"
+}
+
 # A scheme dragged from another program's window onto the editor is what it then saves.
 dropped=$(find "$schemes" -maxdepth 1 -type f -name '~WO_*' | head -n 1)
 cp "$dropped" "$work/drop me.wsc"
-run "$drag_source" "$work/drop me.wsc" >"$work/drag.log" 2>&1 &
-private_x_track $!
-source_win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel drag source$' | head -n 1) || true
-[ -n "$source_win" ] || fail "the drag source did not show"
-xdotool mousemove --window "$source_win" 100 50 mousedown 1
-for step in 1 2 3 4 5 6 7 8; do
-  xdotool mousemove --window "$win" $((40 * step)) $((30 * step)); sleep 0.1
-done
-xdotool mousemove --window "$win" 400 300; sleep 0.3
-xdotool mouseup 1
-sleep 0.5
+drag_in "$work/drop me.wsc"
 save_as dropped
 cmp -s "$work/drop me.wsc" "$schemes/dropped.wsc" || fail "the dropped scheme did not load"
+saved=5
+
+# A name that is not UTF-8 (Latin-1, as old archives unpack on Linux) loads as well: the
+# file manager sends the name's own bytes.
+if [ $windows -eq 0 ]; then
+  latin1=$work/$'caf\xe9.wsc'
+  cp "$(find "$schemes" -maxdepth 1 -type f -name '~NO_*' | head -n 1)" "$latin1"
+  drag_in "$latin1"
+  ! xdotool search --onlyvisible --name '^Zarvel$' >/dev/null ||
+    fail "the scheme with a Latin-1 name was refused"
+  save_as latin1
+  cmp -s "$latin1" "$schemes/latin1.wsc" || fail "the scheme with a Latin-1 name did not load"
+  saved=6
+fi
 
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 
@@ -168,5 +192,5 @@ done
 for prefix in N NO W WO; do
   [ "$(of_mode "$prefix")" -eq 1 ] || { echo "expected one ~${prefix}_ file"; status=1; }
 done
-[ $status -eq 0 ] && echo "real window: $(generated) generated files and 5 saved schemes checked"
+[ $status -eq 0 ] && echo "real window: $(generated) generated files and $saved saved schemes checked"
 exit $status

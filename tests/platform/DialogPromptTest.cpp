@@ -2,11 +2,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWindow>
+#include <QProxyStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "platform/DialogPrompt.h"
@@ -21,8 +29,8 @@ struct BoxCase {
   const char* name;
   platform::Message message;
   QMessageBox::Icon icon;
-  QMessageBox::StandardButtons buttons;
-  QMessageBox::StandardButton defaultButton;
+  const char* buttons;  // as they stand, left to right
+  const char* defaultButton;
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
@@ -30,6 +38,20 @@ void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 platform::Message make(Icon icon, Buttons buttons, std::optional<Answer> defaultButton) {
   return {QStringLiteral("Zarvel"), QStringLiteral("first\r\n\r\n<b>C:\\x</b>\r\nlast"), icon,
           buttons, defaultButton};
+}
+
+// The button captions as the shown box puts them, left to right.
+std::string buttonsLeftToRight(QMessageBox& box) {
+  box.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QList<QAbstractButton*> buttons = box.buttons();
+  std::sort(buttons.begin(), buttons.end(), [](const QAbstractButton* a, const QAbstractButton* b) {
+    return a->mapToGlobal(QPoint(0, 0)).x() < b->mapToGlobal(QPoint(0, 0)).x();
+  });
+  QStringList captions;
+  for (const QAbstractButton* button : buttons) captions << button->text().remove(u'&');
+  box.hide();
+  return captions.join(QStringLiteral(", ")).toStdString();
 }
 
 class DialogPromptBox : public testing::TestWithParam<BoxCase> {};
@@ -42,27 +64,70 @@ TEST_P(DialogPromptBox, ShowsTitleLinesIconButtonsAndDefault) {
   EXPECT_EQ(box->text(), QStringLiteral("first\n\n<b>C:\\x</b>\nlast"));
   EXPECT_EQ(box->textFormat(), Qt::PlainText);
   EXPECT_EQ(box->icon(), c.icon);
-  EXPECT_EQ(box->standardButtons(), c.buttons);
-  EXPECT_EQ(box->standardButton(box->defaultButton()), c.defaultButton);
+  ASSERT_NE(box->defaultButton(), nullptr);
+  EXPECT_EQ(box->defaultButton()->text().remove(u'&'), QLatin1String(c.defaultButton));
+  EXPECT_EQ(buttonsLeftToRight(*box), c.buttons);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, DialogPromptBox,
     testing::Values(
         BoxCase{"WarningOk", make(Icon::Warning, Buttons::Ok, std::nullopt), QMessageBox::Warning,
-                QMessageBox::Ok, QMessageBox::Ok},
+                "OK", "OK"},
         BoxCase{"InformationYesNo", make(Icon::Information, Buttons::YesNo, std::nullopt),
-                QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+                QMessageBox::Information, "Yes, No", "Yes"},
         BoxCase{"YesNoDefaultNo", make(Icon::Information, Buttons::YesNo, Answer::No),
-                QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+                QMessageBox::Information, "Yes, No", "No"},
         BoxCase{"AbortRetryIgnoreDefaultRetry",
                 make(Icon::Information, Buttons::AbortRetryIgnore, Answer::Retry),
-                QMessageBox::Information,
-                QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Retry},
+                QMessageBox::Information, "Abort, Retry, Ignore", "Retry"},
         BoxCase{"DefaultNotOnTheBoxFallsBackToFirst",
-                make(Icon::Warning, Buttons::Ok, Answer::Retry), QMessageBox::Warning,
-                QMessageBox::Ok, QMessageBox::Ok}),
+                make(Icon::Warning, Buttons::Ok, Answer::Retry), QMessageBox::Warning, "OK",
+                "OK"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Stands in for the style of another platform: its order of dialog buttons.
+class ButtonLayoutStyle : public QProxyStyle {
+ public:
+  explicit ButtonLayoutStyle(QDialogButtonBox::ButtonLayout layout) : layout_(layout) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_DialogButtonLayout) return layout_;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+ private:
+  QDialogButtonBox::ButtonLayout layout_;
+};
+
+struct LayoutCase {
+  const char* name;
+  QDialogButtonBox::ButtonLayout layout;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class DialogPromptButtonOrder : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(DialogPromptButtonOrder, AbortRetryIgnoreKeepTheirOrderOnEveryPlatform) {
+  platform::DialogPrompt prompt;
+  const auto box =
+      prompt.messageBox(make(Icon::Information, Buttons::AbortRetryIgnore, Answer::Retry));
+  auto* buttonBox = box->findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttonBox, nullptr);
+  ButtonLayoutStyle style(GetParam().layout);
+  buttonBox->setStyle(&style);
+  EXPECT_EQ(buttonsLeftToRight(*box), "Abort, Retry, Ignore");
+  EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Retry"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, DialogPromptButtonOrder,
+                         testing::Values(LayoutCase{"Windows", QDialogButtonBox::WinLayout},
+                                         LayoutCase{"Mac", QDialogButtonBox::MacLayout},
+                                         LayoutCase{"Kde", QDialogButtonBox::KdeLayout},
+                                         LayoutCase{"Gnome", QDialogButtonBox::GnomeLayout},
+                                         LayoutCase{"Android", QDialogButtonBox::AndroidLayout}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Acts on the modal box once it runs; a box of another kind is closed so that
 // a failing test never hangs.
@@ -85,7 +150,7 @@ void whenModal(std::function<void(Box*)> act) {
 struct AnswerCase {
   const char* name;
   Buttons buttons;
-  QMessageBox::StandardButton click;  // NoButton: press Escape
+  const char* click;  // a button's caption; nullptr: press Escape
   Answer expected;
 };
 
@@ -101,11 +166,18 @@ TEST_P(DialogPromptAnswer, ReturnsTheButtonThatClosedTheBox) {
   QWidget* seenParent = nullptr;
   whenModal<QMessageBox>([&](QMessageBox* box) {
     seenParent = box->parentWidget();
-    if (c.click == QMessageBox::NoButton) {
+    if (c.click == nullptr) {
       QTest::keyClick(box, Qt::Key_Escape);
-    } else {
-      box->button(c.click)->click();
+      return;
     }
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text().remove(u'&') == QLatin1String(c.click)) {
+        button->click();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << c.click;
+    box->close();
   });
   EXPECT_EQ(prompt.message(make(Icon::Information, c.buttons, std::nullopt)), c.expected);
   EXPECT_EQ(seenParent, &window);
@@ -113,18 +185,16 @@ TEST_P(DialogPromptAnswer, ReturnsTheButtonThatClosedTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, DialogPromptAnswer,
-    testing::Values(AnswerCase{"Ok", Buttons::Ok, QMessageBox::Ok, Answer::Ok},
-                    AnswerCase{"Yes", Buttons::YesNo, QMessageBox::Yes, Answer::Yes},
-                    AnswerCase{"No", Buttons::YesNo, QMessageBox::No, Answer::No},
-                    AnswerCase{"EscapeOnYesNoIsNo", Buttons::YesNo, QMessageBox::NoButton,
-                               Answer::No},
-                    AnswerCase{"EscapeOnOkIsOk", Buttons::Ok, QMessageBox::NoButton, Answer::Ok},
-                    AnswerCase{"Abort", Buttons::AbortRetryIgnore, QMessageBox::Abort,
-                               Answer::Abort},
-                    AnswerCase{"Retry", Buttons::AbortRetryIgnore, QMessageBox::Retry,
-                               Answer::Retry},
-                    AnswerCase{"Ignore", Buttons::AbortRetryIgnore, QMessageBox::Ignore,
-                               Answer::Ignore}),
+    testing::Values(AnswerCase{"Ok", Buttons::Ok, "OK", Answer::Ok},
+                    AnswerCase{"Yes", Buttons::YesNo, "Yes", Answer::Yes},
+                    AnswerCase{"No", Buttons::YesNo, "No", Answer::No},
+                    AnswerCase{"EscapeOnYesNoIsNo", Buttons::YesNo, nullptr, Answer::No},
+                    AnswerCase{"EscapeOnOkIsOk", Buttons::Ok, nullptr, Answer::Ok},
+                    AnswerCase{"Abort", Buttons::AbortRetryIgnore, "Abort", Answer::Abort},
+                    AnswerCase{"Retry", Buttons::AbortRetryIgnore, "Retry", Answer::Retry},
+                    AnswerCase{"Ignore", Buttons::AbortRetryIgnore, "Ignore", Answer::Ignore},
+                    AnswerCase{"EscapeOnAbortRetryIgnoreIsAbort", Buttons::AbortRetryIgnore,
+                               nullptr, Answer::Abort}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialogPromptInput, ShowsTitlePromptAndDefaultAsPlainText) {
@@ -169,5 +239,41 @@ INSTANTIATE_TEST_SUITE_P(
                     InputCase{"OkWithEmptyBox", "", true, QString()},
                     InputCase{"Cancel", "ignored", false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file dropped on the open box must not type its link into the name: Enter would then
+// save under a name nobody chose.
+TEST(DialogPromptInput, ADroppedFileChangesNothing) {
+  platform::DialogPrompt prompt;
+  bool dropTaken = true;
+  whenModal<QInputDialog>([&](QInputDialog* box) {
+    auto* edit = box->findChild<QLineEdit*>();
+    // As a file manager offers a file: its link, also as plain text.
+    const QUrl link = QUrl::fromLocalFile(QStringLiteral("/tmp/x.wsc"));
+    QMimeData data;
+    data.setUrls({link});
+    data.setText(link.toString());
+    const QPoint at = edit->mapTo(box, edit->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box->windowHandle(), &enter);
+    dropTaken = enter.isAccepted();
+    if (dropTaken) {
+      QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(box->windowHandle(), &drop);
+    }
+    box->accept();
+  });
+  EXPECT_EQ(prompt.input(QStringLiteral("t"), QStringLiteral("p"), QStringLiteral("abc")),
+            QStringLiteral("abc"));
+  EXPECT_FALSE(dropTaken);
+}
+
+// A proposed name may hold bytes of a file name that are not text (kept as lone
+// surrogates): taken as it stands, it must come back unchanged.
+TEST(DialogPromptInput, DefaultThatIsNotTextComesBackUnchanged) {
+  platform::DialogPrompt prompt;
+  const QString name = QStringLiteral("caf") + QChar(0xDCE9) + QStringLiteral(".wsc");
+  whenModal<QInputDialog>([](QInputDialog* box) { box->accept(); });
+  EXPECT_EQ(prompt.input(QStringLiteral("t"), QStringLiteral("p"), name), name);
+}
 
 }  // namespace

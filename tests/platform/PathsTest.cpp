@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QUrl>
+#include <optional>
+#include <string>
 
 #include "platform/Paths.h"
 
@@ -50,26 +53,103 @@ struct NamePartCase {
   const char* name;
   const char* path;
   const char* expected;
+  const char* onWindows;  // nullptr: as expected
 };
 
 void PrintTo(const NamePartCase& c, std::ostream* os) { *os << c.name; }
 
 class FileNamePart : public testing::TestWithParam<NamePartCase> {};
 
+// Windows separates with either slash; elsewhere a backslash is a character of the name.
 TEST_P(FileNamePart, TakesWhatFollowsTheLastSeparator) {
-  EXPECT_EQ(platform::fileNamePart(QString::fromUtf8(GetParam().path)),
-            QString::fromUtf8(GetParam().expected));
+  const NamePartCase& c = GetParam();
+#ifdef Q_OS_WIN
+  const char* expected = c.onWindows ? c.onWindows : c.expected;
+#else
+  const char* expected = c.expected;
+#endif
+  EXPECT_EQ(platform::fileNamePart(QString::fromUtf8(c.path)), QString::fromUtf8(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FileNamePart,
-    testing::Values(NamePartCase{"Backslashes", R"(C:\WA\User\Schemes\a.wsc)", "a.wsc"},
-                    NamePartCase{"Slashes", "/home/u/WA/User/Schemes/b c.wsc", "b c.wsc"},
-                    NamePartCase{"MixedLastIsBackslash", R"(/x/y\z.wsc)", "z.wsc"},
-                    NamePartCase{"MixedLastIsSlash", R"(C:\x/y.wsc)", "y.wsc"},
-                    NamePartCase{"NoSeparator", "plain.wsc", "plain.wsc"},
-                    NamePartCase{"EndsWithSeparator", "/a/b/", ""},
-                    NamePartCase{"Empty", "", ""}),
+    testing::Values(
+        NamePartCase{"Backslashes", R"(C:\WA\User\Schemes\a.wsc)", R"(C:\WA\User\Schemes\a.wsc)",
+                     "a.wsc"},
+        NamePartCase{"Slashes", "/home/u/WA/User/Schemes/b c.wsc", "b c.wsc", nullptr},
+        NamePartCase{"MixedLastIsBackslash", R"(/x/y\z.wsc)", R"(y\z.wsc)", "z.wsc"},
+        NamePartCase{"MixedLastIsSlash", R"(C:\x/y.wsc)", "y.wsc", nullptr},
+        NamePartCase{"NoSeparator", "plain.wsc", "plain.wsc", nullptr},
+        NamePartCase{"EndsWithSeparator", "/a/b/", "", nullptr},
+        NamePartCase{"EndsWithBackslash", R"(/a/b\)", R"(b\)", ""},
+        NamePartCase{"Empty", "", "", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct LinkCase {
+  const char* name;
+  const char* url;
+  std::optional<std::string> path;  // the bytes the file system gets; none: no local file
+  const char* readable;             // the name part as shown
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class LocalFileOf : public testing::TestWithParam<LinkCase> {};
+
+// A file manager sends a name's own bytes, whatever they are: they must reach the file
+// system unchanged, and the name must still read as text.
+TEST_P(LocalFileOf, KeepsTheNamesBytesAndReadsAsText) {
+  const LinkCase& c = GetParam();
+  const std::optional<QString> path = platform::localFileOf(QUrl::fromEncoded(c.url));
+  ASSERT_EQ(path.has_value(), c.path.has_value());
+  if (!path) return;
+#ifdef Q_OS_WIN
+  EXPECT_EQ(platform::toFsPath(*path),
+            std::filesystem::path(std::u8string(c.path->begin(), c.path->end())));
+#else
+  EXPECT_EQ(platform::toFsPath(*path).native(), *c.path);
+#endif
+  EXPECT_EQ(platform::readableName(platform::fileNamePart(*path)), QString::fromUtf8(c.readable));
+}
+
+#ifndef Q_OS_WIN
+INSTANTIATE_TEST_SUITE_P(
+    Links, LocalFileOf,
+    testing::Values(
+        LinkCase{"Utf8", "file:///tmp/caf%C3%A9.wsc", "/tmp/caf\xC3\xA9.wsc", "caf\u00E9.wsc"},
+        LinkCase{"Latin1", "file:///tmp/caf%E9.wsc", "/tmp/caf\xE9.wsc", "caf\uFFFD.wsc"},
+        LinkCase{"FourByteCharacter", "file:///s/%F0%9F%98%80.wsc", "/s/\xF0\x9F\x98\x80.wsc",
+                 "\U0001F600.wsc"},
+        LinkCase{"Overlong", "file:///s/%C0%AF.wsc", "/s/\xC0\xAF.wsc", "\uFFFD\uFFFD.wsc"},
+        LinkCase{"EncodedSurrogate", "file:///s/%ED%B2%80.wsc", "/s/\xED\xB2\x80.wsc",
+                 "\uFFFD\uFFFD\uFFFD.wsc"},
+        LinkCase{"CutShort", "file:///s/%E2%82.wsc", "/s/\xE2\x82.wsc", "\uFFFD\uFFFD.wsc"},
+        LinkCase{"BeyondUnicode", "file:///s/%F4%90%80%80", "/s/\xF4\x90\x80\x80",
+                 "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        LinkCase{"SpaceBackslashNewline", "file:///s/a%20b%5Cc%0Ad.wsc", "/s/a b\\c\nd.wsc",
+                 "a b\\c\uFFFDd.wsc"},
+        LinkCase{"OtherHost", "file://server/share/x.wsc", "//server/share/x.wsc", "x.wsc"},
+        LinkCase{"WebPage", "https://example.com/x.wsc", std::nullopt, ""},
+        LinkCase{"FtpFile", "ftp://example.com/pub/x.wsc", std::nullopt, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+#else
+INSTANTIATE_TEST_SUITE_P(
+    Links, LocalFileOf,
+    testing::Values(
+        LinkCase{"BeyondTheCodePage", "file:///C:/WA/%CE%A9%20%D0%B6%20%E4%B8%AD.wsc",
+                 "C:/WA/\xCE\xA9 \xD0\xB6 \xE4\xB8\xAD.wsc", "\u03A9 \u0436 \u4E2D.wsc"},
+        LinkCase{"WebPage", "https://example.com/x.wsc", std::nullopt, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+#endif
+
+TEST(ReadableName, ControlCharactersAndLoneHalvesShowAsReplacements) {
+  const QChar lone(0xD800);
+  EXPECT_EQ(platform::readableName(QStringLiteral("my scheme.wsc")), "my scheme.wsc");
+  EXPECT_EQ(platform::readableName(QStringLiteral("a\tb\rc\u2028d\u2029e\u0085f.wsc")),
+            QStringLiteral("a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf.wsc"));
+  EXPECT_EQ(platform::readableName(QStringLiteral("x") + lone + QStringLiteral("y")),
+            QStringLiteral("x\uFFFDy"));
+  EXPECT_EQ(platform::readableName(QStringLiteral("\U0001F600")), QStringLiteral("\U0001F600"));
+}
 
 }  // namespace

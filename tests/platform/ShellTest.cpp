@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <cstdio>
 #include <vector>
 
 #include "platform/Shell.h"
@@ -82,6 +83,18 @@ TEST_F(DesktopShellTest, ExistenceCountsFilesAndFoldersAlike) {
   EXPECT_FALSE(platform::PathFileExists(path(QStringLiteral("missing.exe"))));
   EXPECT_FALSE(platform::PathFileExists(QString()));
 }
+
+#ifndef Q_OS_WIN
+// A name's bytes that are not UTF-8 travel in the text as lone surrogates, one a byte: the
+// existence test must look for those very bytes.
+TEST_F(DesktopShellTest, ExistenceSeesNamesThatAreNotText) {
+  const QByteArray bytes = QFile::encodeName(dir.path()) + "/caf\xE9.wsc";
+  FILE* made = std::fopen(bytes.constData(), "w");
+  ASSERT_NE(made, nullptr);
+  std::fclose(made);
+  EXPECT_TRUE(platform::PathFileExists(path(QStringLiteral("caf")) + QChar(0xDCE9) + ".wsc"));
+}
+#endif
 
 TEST_F(DesktopShellTest, FoldersAndOtherFilesGoToTheDesktopHandler) {
   const QString folder = path(QStringLiteral("User/Schemes")) + u'/';

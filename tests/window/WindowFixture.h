@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QTest>
+#include <QWindow>
 #include <cstdint>
 #include <memory>
 
@@ -70,6 +75,41 @@ class WindowFixture : public ::testing::Test {
     QTest::mouseClick(button, Qt::LeftButton, modifiers, QPoint(5, button->height() / 2));
   }
   void showWeaponsPage() const { clickMark(get(QStringLiteral("bOption(1)"))); }
+  // Keys as a keyboard sends them: through the window to whatever holds the
+  // focus, seen first by the window's own key handling.
+  void typeKeys(const char* keys) const {
+    for (const char* key = keys; *key != '\0'; ++key) {
+      QTest::keyClick(window->windowHandle(), *key);
+    }
+  }
+  void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+  }
+  // A drop as the platform delivers it, at a point of the window; false when
+  // the window refused the drag.
+  bool dropAt(QPoint at, QMimeData* data) const {
+    QWindow* handle = window->windowHandle();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &drop);
+    return true;
+  }
+  bool dropFiles(const QStringList& paths, const QString& over) const {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls.push_back(QUrl::fromLocalFile(path));
+    data.setUrls(urls);
+    data.setText(paths.join(u'\n'));  // file managers offer the paths as text too
+    const QWidget* target = get(over);
+    return dropAt(target->mapTo(window.get(), target->rect().center()), &data);
+  }
+
+  static QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+  }
   void showMainPage() const { clickMark(get(QStringLiteral("bOption(0)"))); }
 
   StepSource source;

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,9 @@ class WindowCommands : public WindowFixture {
     return false;
   }
 
+  // Long enough for a released key to count.
+  static void settle() { QTest::qWait(KeyPreview::kSettleMs * 3); }
+
   static bool waitFor(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
@@ -102,6 +106,7 @@ TEST_P(WindowHotKey, ReleasingRRandomizesOncePerRelease) {
 
   key(QEvent::KeyPress, c.key, c.modifiers);
   if (c.release) key(QEvent::KeyRelease, c.key, c.modifiers, c.autoRepeat);
+  settle();
 
   EXPECT_EQ(runs.count(), c.runs);
   if (c.runs == 0) {
@@ -135,8 +140,78 @@ TEST_F(WindowCommands, AHeldKeyRandomizesOnlyOnItsLastRelease) {
     key(QEvent::KeyPress, Qt::Key_R, {}, true);
   }
   key(QEvent::KeyRelease, Qt::Key_R);
+  settle();
   EXPECT_EQ(runs.count(), 1);
 }
+
+// A key event at a given moment of the system's clock, in milliseconds.
+struct TimedKey {
+  QEvent::Type type;
+  ulong time;
+  bool autoRepeat = false;
+};
+
+struct HeldKeyCase {
+  const char* name;
+  std::vector<TimedKey> keys;
+  int runs;
+};
+
+void PrintTo(const HeldKeyCase& row, std::ostream* out) { *out << row.name; }
+
+std::vector<TimedKey> heldOnX11(ulong down, ulong repeats, ulong up) {
+  std::vector<TimedKey> keys{{QEvent::KeyPress, down}};
+  // X11 tells an auto-repeated pair by its press arriving in time; here none does.
+  for (ulong at = down + 500; at < down + 500 + 40 * repeats; at += 40) {
+    keys.push_back({QEvent::KeyRelease, at});
+    keys.push_back({QEvent::KeyPress, at});
+  }
+  keys.push_back({QEvent::KeyRelease, up});
+  return keys;
+}
+
+class WindowHeldKey : public WindowCommands, public ::testing::WithParamInterface<HeldKeyCase> {};
+
+TEST_P(WindowHeldKey, OnlyARealReleaseRandomizes) {
+  QSignalSpy runs(window->findChild<KeyPreview*>(), &KeyPreview::released);
+  const StepSource before = source;
+  for (const TimedKey& key : GetParam().keys) {
+    QKeyEvent event(key.type, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"), key.autoRepeat);
+    event.setTimestamp(key.time);
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+    QCoreApplication::processEvents();
+  }
+  settle();
+  EXPECT_EQ(runs.count(), GetParam().runs);
+  if (GetParam().runs == 1) {
+    EXPECT_TRUE(rolledFrom(before, {}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timing, WindowHeldKey,
+    ::testing::Values(
+        HeldKeyCase{"HeldWithUnmarkedRepeats", heldOnX11(1000, 12, 2000), 1},
+        HeldKeyCase{"RepeatPressOneTickLater",
+                    {{QEvent::KeyPress, 10}, {QEvent::KeyRelease, 600}, {QEvent::KeyPress, 601},
+                     {QEvent::KeyRelease, 700}},
+                    1},
+        HeldKeyCase{"MarkedRepeats",
+                    {{QEvent::KeyPress, 10},
+                     {QEvent::KeyRelease, 600, true},
+                     {QEvent::KeyPress, 600, true},
+                     {QEvent::KeyRelease, 700}},
+                    1},
+        HeldKeyCase{"TwoQuickTaps",
+                    {{QEvent::KeyPress, 10},
+                     {QEvent::KeyRelease, 80},
+                     {QEvent::KeyPress, 110},
+                     {QEvent::KeyRelease, 170}},
+                    2},
+        HeldKeyCase{"StillHeld",
+                    {{QEvent::KeyPress, 10}, {QEvent::KeyRelease, 600}, {QEvent::KeyPress, 600}},
+                    0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ModeCase {
   const char* name;

@@ -11,7 +11,12 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "WindowFixture.h"
@@ -44,27 +49,6 @@ class WindowDrop : public WindowFixture {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     return path;
-  }
-
-  // A drop as the platform delivers it, at a point of the window; false when
-  // the window refused the drag.
-  bool dropAt(QPoint at, QMimeData* data) const {
-    QWindow* handle = window->windowHandle();
-    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(handle, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(handle, &drop);
-    return true;
-  }
-  bool dropFiles(const QStringList& paths, const QString& over) const {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : paths) urls.push_back(QUrl::fromLocalFile(path));
-    data.setUrls(urls);
-    data.setText(paths.join(u'\n'));  // file managers offer the paths as text too
-    const QWidget* target = get(over);
-    return dropAt(target->mapTo(window.get(), target->rect().center()), &data);
   }
 
   // Everything a drop may change, to compare before and after.
@@ -284,8 +268,204 @@ TEST_F(WindowDrop, NameOnlyReadsNothing) {
   EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), "saved <i>&.wsc");
   EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->textFormat(), Qt::PlainText);
 
+  // Only Windows separates names with a backslash.
   window->LoadSchemeFile(QStringLiteral("C:\\Games\\WA\\User\\Schemes\\x.wsc"), true);
+#ifdef Q_OS_WIN
   EXPECT_EQ(window->currentFileName(), "x.wsc");
+#else
+  EXPECT_EQ(window->currentFileName(), "C:\\Games\\WA\\User\\Schemes\\x.wsc");
+#endif
 }
+
+struct LinkListCase {
+  const char* name;
+  QStringList links;  // "{file}" stands for a valid scheme file's link
+  bool loads;
+};
+
+void PrintTo(const LinkListCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowDropLinks : public WindowDrop, public ::testing::WithParamInterface<LinkListCase> {};
+
+// A link to a web page is not a file: such a drop does nothing, and says nothing.
+TEST_P(WindowDropLinks, OnlyLocalFilesCount) {
+  const LinkListCase& c = GetParam();
+  const QUrl file = QUrl::fromLocalFile(write(QStringLiteral("local.wsc"), schemeImage(297, 2)));
+  QList<QUrl> urls;
+  for (const QString& link : c.links) {
+    urls.push_back(link == QLatin1String("{file}") ? file : QUrl(link));
+  }
+  QMimeData data;
+  data.setUrls(urls);
+  const Seen before = seen();
+
+  dropAt(QPoint(100, 100), &data);
+
+  EXPECT_TRUE(prompt.messages.empty());
+  if (c.loads) {
+    EXPECT_EQ(window->currentFileName(), "local.wsc");
+  } else {
+    EXPECT_TRUE(seen() == before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, WindowDropLinks,
+    ::testing::Values(
+        LinkListCase{"WebPage", {QStringLiteral("https://example.com/scheme.wsc")}, false},
+        LinkListCase{"FtpFile", {QStringLiteral("ftp://example.com/pub/scheme.wsc")}, false},
+        LinkListCase{"TwoWebPages",
+                     {QStringLiteral("http://a.example/x.wsc"),
+                      QStringLiteral("http://b.example/")},
+                     false},
+        LinkListCase{"WebPageBeforeAFile",
+                     {QStringLiteral("https://example.com/"), QStringLiteral("{file}")}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowDrop, NameBeyondAnyCodePageLoads) {
+  const QString name = QStringLiteral("\u03A9 \u0436 \u4E2D \U0001F600.wsc");
+  ASSERT_TRUE(dropFiles({write(name, schemeImage(297, 2))}, QStringLiteral("frMain1")));
+  EXPECT_TRUE(prompt.messages.empty());
+  EXPECT_EQ(window->currentFileName(), name);
+  EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), name);
+}
+
+// However long or odd the name, the label keeps to one line inside the page, above the
+// first frame; the whole name is in its tooltip.
+TEST_F(WindowDrop, LabelShowsAnyNameOnOneLineInsideThePage) {
+  const QString longName = QString(200, u'x') + QStringLiteral("-end.wsc");
+  const QString twoLines = QStringLiteral("two\nlines.wsc");
+  const QWidget* heading = get(QStringLiteral("Frame(0)"));
+  for (const QString& name : {longName, twoLines}) {
+    ASSERT_TRUE(dropFiles({write(name, schemeImage(297, 2))}, QStringLiteral("frMain1")));
+    EXPECT_EQ(window->currentFileName(), name);
+    for (const char* which : {"Label1", "Label2"}) {
+      const auto* label = get<QLabel>(QLatin1String(which));
+      EXPECT_FALSE(label->text().contains(u'\n')) << which;
+      EXPECT_LE(label->geometry().right(), heading->geometry().right()) << which;
+      EXPECT_LT(label->geometry().bottom(), heading->geometry().top()) << which;
+      // A line break shows as a replacement character, as on the label.
+      EXPECT_TRUE(label->toolTip().contains(QString(name).replace(u'\n', QChar(0xFFFD))))
+          << which;
+    }
+  }
+  const auto* label = get<QLabel>(QStringLiteral("Label1"));
+  EXPECT_TRUE(label->text().startsWith(QStringLiteral("two"))) << label->text().toStdString();
+  EXPECT_TRUE(label->text().endsWith(QStringLiteral("lines.wsc")));
+
+  ASSERT_TRUE(dropFiles({write(QStringLiteral("short.wsc"), schemeImage(297, 2))},
+                        QStringLiteral("frMain1")));
+  EXPECT_EQ(label->text(), "short.wsc");
+  EXPECT_EQ(label->toolTip(), "Click to open schemes folder");
+  EXPECT_EQ(get<QLabel>(QStringLiteral("Label2"))->toolTip(), "Set up your weapons");
+}
+
+TEST_F(WindowDrop, LongNameIsCutInTheMiddle) {
+  const QString name = QStringLiteral("start-") + QString(200, u'x') + QStringLiteral("-end.wsc");
+  ASSERT_TRUE(dropFiles({write(name, schemeImage(297, 2))}, QStringLiteral("frMain1")));
+  const QString shown = get<QLabel>(QStringLiteral("Label1"))->text();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("start-"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("-end.wsc"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+}
+
+#ifndef Q_OS_WIN
+// The window in a game folder whose scheme folder holds the dropped files: "Save as..."
+// then proposes the dropped file's own name, and Enter replaces that very file.
+class WindowDropFromSchemes : public WindowDrop {
+ protected:
+  WindowDropFromSchemes() {
+    EXPECT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("User/Schemes")));
+  }
+  QString programFolder() const override { return folder.path(); }
+  std::filesystem::path schemes() const {
+    return std::filesystem::path(QFile::encodeName(folder.path()).toStdString()) / "User" /
+           "Schemes";
+  }
+  std::vector<std::string> schemeNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(schemes())) {
+      names.push_back(entry.path().filename().native());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static void writeBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+  static Bytes readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // Save as, taking the proposed name as it stands, Yes to any question.
+  void saveAsProposed() {
+    prompt.inputAnswers = {window->currentFileName()};
+    prompt.messageAnswers = {platform::Answer::Yes};
+    QTest::mouseClick(get(QStringLiteral("cmdSave")), Qt::LeftButton);
+  }
+  Bytes savedImage() const {
+    return Bytes(window->record().bytes.begin(), window->record().bytes.end());
+  }
+};
+
+// As a GTK file manager sends it: the name's own bytes, percent-encoded. Old archives
+// unpacked on Linux give Latin-1 names.
+TEST_F(WindowDropFromSchemes, NameThatIsNotUtf8LoadsAndSavesUnderItsOwnBytes) {
+  const std::string name = "caf\xE9.wsc";
+  writeBytes(schemes() / name, schemeImage(297, 2));
+  QMimeData data;
+  data.setData(QStringLiteral("text/uri-list"),
+               "file://" + QByteArray::fromStdString((schemes() / name).native())
+                               .toPercentEncoding("/") + "\r\n");
+
+  dropAt(QPoint(100, 100), &data);
+
+  ASSERT_TRUE(prompt.messages.empty());
+  EXPECT_EQ(window->record()[22], 100);
+  const QString readable = QStringLiteral("caf\uFFFD.wsc");
+  EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), readable);
+  EXPECT_EQ(get<QLabel>(QStringLiteral("Label2"))->text(), readable);
+
+  window->record()[29] = 7;
+  saveAsProposed();
+
+  ASSERT_EQ(prompt.inputs.size(), 1u);
+  EXPECT_EQ(prompt.inputs[0].defaultText, window->currentFileName());
+  ASSERT_EQ(prompt.messages.size(), 1u) << "no question before replacing the file";
+  EXPECT_EQ(prompt.messages[0].text,
+            QStringLiteral("\r\nFile already exists:  ") + readable +
+                QStringLiteral("\r\n\r\n - Overwrite?"));
+  EXPECT_EQ(schemeNames(), std::vector<std::string>{name});
+  EXPECT_EQ(readBytes(schemes() / name), savedImage());
+}
+
+// A backslash is a character of a name here: the name is neither cut nor written
+// under another name.
+TEST_F(WindowDropFromSchemes, BackslashStaysInTheName) {
+  writeBytes(schemes() / "x\\y.wsc", schemeImage(297, 2));
+  ASSERT_TRUE(dropFiles({QString::fromStdString((schemes() / "x\\y.wsc").native())},
+                        QStringLiteral("frMain1")));
+  EXPECT_EQ(window->currentFileName(), "x\\y.wsc");
+  EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), "x\\y.wsc");
+
+  saveAsProposed();
+  ASSERT_EQ(prompt.inputs.size(), 1u);
+  EXPECT_EQ(prompt.inputs[0].defaultText, "x\\y.wsc");
+  EXPECT_EQ(prompt.messages.size(), 1u) << "the file exists: a question first";
+  EXPECT_EQ(schemeNames(), std::vector<std::string>{"x\\y.wsc"});
+  EXPECT_EQ(readBytes(schemes() / "x\\y.wsc"), savedImage());
+
+  prompt.inputAnswers = {QStringLiteral("p\\q")};
+  QTest::mouseClick(get(QStringLiteral("cmdSave")), Qt::LeftButton);
+  EXPECT_EQ(window->currentFileName(), "p\\q.wsc");
+  saveAsProposed();
+  ASSERT_EQ(prompt.inputs.size(), 3u);
+  EXPECT_EQ(prompt.inputs[2].defaultText, "p\\q.wsc");
+  EXPECT_EQ(prompt.messages.size(), 2u) << "the file exists: a question first";
+  EXPECT_EQ(schemeNames(), (std::vector<std::string>{"p\\q.wsc", "x\\y.wsc"}));
+}
+#endif
 
 }  // namespace

@@ -349,4 +349,92 @@ TEST_F(WindowEditing, MiddleClickWritesNothingEvenOutOfRange) {
   EXPECT_EQ(window->record()[22], 12);
 }
 
+struct HandOverCase {
+  const char* name;
+  bool weaponsPage;
+  const char* row;
+  const char* box;
+  const char* nextRow;
+};
+
+void PrintTo(const HandOverCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowFocusHandOver : public WindowEditing,
+                            public ::testing::WithParamInterface<HandOverCase> {};
+
+// Pointing at another row disables the box being typed into; the keyboard
+// must not move on into a box that takes the next digit.
+TEST_P(WindowFocusHandOver, DigitsTypedAfterPointingAtAnotherRowChangeNothing) {
+  const HandOverCase& c = GetParam();
+  if (c.weaponsPage) showWeaponsPage();
+  pointAt(QLatin1String(c.row));
+  QTest::mouseClick(get(QLatin1String(c.box)), Qt::LeftButton);
+  typeKeys("5");
+  ASSERT_EQ(get<QLineEdit>(QLatin1String(c.box))->text(), "5");
+  const modSchemes::SchemeRecord typed = window->record();
+
+  pointAt(QLatin1String(c.nextRow));
+  typeKeys("6");
+  EXPECT_EQ(window->record(), typed) << "focus went to " << focusName().toStdString();
+  // No control took the keyboard over on the weapons page (on the main page
+  // "Randomize" does, as it always has).
+  if (c.weaponsPage) {
+    EXPECT_EQ(QApplication::focusWidget(), window.get()) << focusName().toStdString();
+  }
+
+  // Nor when the window comes back to the front after another one.
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  typeKeys("7");
+
+  EXPECT_EQ(window->record(), typed) << "focus went to " << focusName().toStdString();
+  EXPECT_EQ(get<QLineEdit>(QLatin1String(c.box))->text(), "5");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr)
+      << focusName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WindowFocusHandOver,
+    ::testing::Values(
+        HandOverCase{"MortarAmountThenHandGrenade", true, "weapon(3)", "txtB1(3)", "weapon(4)"},
+        HandOverCase{"SheepPowerThenBaseballBat", true, "weapon(30)", "txtB2(30)", "weapon(31)"},
+        HandOverCase{"LastRowThenFirst", true, "weapon(64)", "txtB4(64)", "weapon(1)"},
+        HandOverCase{"TurnTimeThenRoundTime", false, "lbl(12)", "txt(12)", "lbl(13)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowEditing, KeysTypedAfterAResetChangeNothing) {
+  showWeaponsPage();
+  pointAt(QStringLiteral("weapon(3)"));
+  QTest::mouseClick(get(QStringLiteral("txtB1(3)")), Qt::LeftButton);
+  typeKeys("5");
+  QTest::mouseClick(get(QStringLiteral("cmdResetWeapons")), Qt::LeftButton);
+  const modSchemes::SchemeRecord reset = window->record();
+  ASSERT_EQ(reset.weapon(3, modSchemes::WeaponField::Amount), 0);
+
+  typeKeys("6");
+  pressKey(Qt::Key_Space);
+  pressKey(Qt::Key_Return);
+
+  EXPECT_EQ(window->record(), reset) << "focus went to " << focusName().toStdString();
+  EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtBall(1)"))->text(), "0");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr)
+      << focusName().toStdString();
+}
+
+// The boxes take the keyboard from a click only.
+TEST_F(WindowEditing, TabNeverEntersAValueOrEditAllBox) {
+  showWeaponsPage();
+  pointAt(QStringLiteral("weapon(3)"));
+  QStringList boxesReached;
+  for (int i = 0; i < 40; ++i) {
+    pressKey(Qt::Key_Tab);
+    if (qobject_cast<QLineEdit*>(QApplication::focusWidget())) boxesReached << focusName();
+  }
+  EXPECT_TRUE(boxesReached.isEmpty()) << boxesReached.join(u' ').toStdString();
+}
+
 }  // namespace
