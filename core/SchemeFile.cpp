@@ -104,21 +104,6 @@ ssize_t readUpTo(int fd, std::uint8_t* buffer, std::size_t limit) {
   return static_cast<ssize_t>(total);
 }
 
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t put = ::write(fd, data + done, size - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return false;
-    if (put == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
 // The rename is on disk only once its folder is.
 void flushFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -141,6 +126,11 @@ bool writeAllAt(int fd, const std::uint8_t* data, std::size_t size, std::size_t&
     done += static_cast<std::size_t>(put);
   }
   return true;
+}
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+  std::size_t done = 0;
+  return writeAllAt(fd, data, size, done);
 }
 
 // For a file the user may write where no temporary file can stand beside it (a folder
