@@ -78,7 +78,7 @@ TEST(GenerateAndSaveFiles, FailedWriteKeepsSameNamedFile) {
   modSchemes::MersenneSource same(77);
   bool written = true;
   {
-    commandstest::FileSizeLimit limit(100);
+    commandstest::FailingWrites failing(folder.path() + name);
     written = commands::GenerateAndSaveScheme(same, folder.path(), {});
   }
 
@@ -127,16 +127,22 @@ TEST(RandomizeAndSaveClick, SavesOneFileSilently) {
 
 TEST(RandomizeAndSaveClick, FailedWritePassesInSilence) {
   SchemeFolder folder;
+  modSchemes::MersenneSource first(9);
+  ASSERT_TRUE(commands::GenerateAndSaveScheme(first, folder.path(), {}));
+  const QString name = folder.entries().value(0);
+  const QByteArray older(400, 'o');
+  folder.write(name, older);
   testsupport::ScriptedPrompt prompt;
-  modSchemes::MersenneSource source(9);
+  modSchemes::MersenneSource same(9);
 
   {
-    commandstest::FileSizeLimit limit(100);
-    commands::RandomizeAndSave(prompt, source, folder.path(), {});
+    commandstest::FailingWrites failing(folder.path() + name);
+    commands::RandomizeAndSave(prompt, same, folder.path(), {});
   }
 
   EXPECT_TRUE(prompt.messages.empty());
-  EXPECT_TRUE(folder.entries().isEmpty());
+  EXPECT_EQ(folder.entries(), QStringList{name});
+  EXPECT_EQ(folder.read(name), older);
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST(SaveAsFailure, FailedWriteLeavesExistingFileAsItWas) {
 
   std::optional<QString> result;
   {
-    commandstest::FileSizeLimit limit(100);
+    commandstest::FailingWrites failing(folder.path() + QStringLiteral("keep.wsc"));
     result = commands::SaveSchemeAs(prompt, folder.path(), {}, record);
   }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <QByteArray>
 #include <QDir>
@@ -63,27 +65,40 @@ inline modSchemes::SchemeRecord recordOf(const QByteArray& bytes) {
   return record;
 }
 
-// Makes every write past `bytes` into a file fail (EFBIG) for the scope: a
-// real failed write in the middle of a file, without root or a full disk.
-class FileSizeLimit {
+// Makes a write over `file` fail for the scope. Elsewhere than Windows every write past
+// 100 bytes fails (EFBIG): a real failure in the middle of a file, without root or a full
+// disk. Windows has no such limit; there the file is read-only, which the writer refuses.
+class FailingWrites {
  public:
-  explicit FileSizeLimit(rlim_t bytes) {
+#ifdef _WIN32
+  explicit FailingWrites(const QString& file) : file_(file), saved_(QFile::permissions(file)) {
+    EXPECT_TRUE(QFile::setPermissions(file, saved_ & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther)));
+  }
+  ~FailingWrites() { QFile::setPermissions(file_, saved_); }
+#else
+  explicit FailingWrites(const QString&) {
     getrlimit(RLIMIT_FSIZE, &saved_);
     oldHandler_ = signal(SIGXFSZ, SIG_IGN);
     rlimit limit = saved_;
-    limit.rlim_cur = bytes;
+    limit.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  ~FileSizeLimit() {
+  ~FailingWrites() {
     setrlimit(RLIMIT_FSIZE, &saved_);
     signal(SIGXFSZ, oldHandler_);
   }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+#endif
+  FailingWrites(const FailingWrites&) = delete;
+  FailingWrites& operator=(const FailingWrites&) = delete;
 
  private:
+#ifdef _WIN32
+  QString file_;
+  QFile::Permissions saved_;
+#else
   rlimit saved_{};
   sighandler_t oldHandler_ = SIG_DFL;
+#endif
 };
 
 }  // namespace commandstest

@@ -10,47 +10,14 @@ drag_source=$3
 top=$(cd "$(dirname "$0")/../.." && pwd)
 
 source "$top/tools/private-x.sh"
+source "$top/tests/e2e/window_driver.sh"
 private_x_start
-
-# Windows programs run under Wine and find their own platform plugin.
-run() {
-  case $1 in
-    *.exe) env -u QT_QPA_PLATFORM "$top/tools/windows/wine-run.sh" "$@" ;;
-    *) "$@" ;;
-  esac
-}
+driver_game "$zarvel"
 case $zarvel in *.exe) windows=1 ;; *) windows=0 ;; esac
-if [ $windows -eq 1 ]; then
-  private_x_window_manager
-  # A new prefix is made before the clock of the first wait starts.
-  "$top/tools/windows/wine-run.sh" cmd /c exit 0
-fi
+start_editor
 
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log"; exit 1; }
-
-game=$work/game
-schemes=$game/User/Schemes
-mkdir -p "$schemes"
-program=$game/$(basename "$zarvel")
-cp "$zarvel" "$program"
-
-run "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-private_x_track "$app_pid"
-# The main window's caption carries the version; the program's boxes are
-# titled "Zarvel" alone.
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel v' | head -n 1) || true
-[ -n "$win" ] || fail "the window did not show"
-
-# Polls a condition for up to five seconds.
-wait_until() {
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.05; done
-  return 1
-}
-
-# Twips of the main-options page to pixels inside the window (15 twips a pixel).
-px() { echo $(( ($1) / 15 )); }
-point() { xdotool mousemove --window "$win" "$(px $((60 + $1)))" "$(px $((330 + $2)))"; }
+# Twips of the main-options page, whose coordinates start at 60, 330 in the window.
+point() { move_in "$win" "$(px $((60 + $1)))" "$(px $((330 + $2)))"; }
 click_at() { point "$1" "$2"; xdotool click 1; sleep 0.2; }
 # One more generated file, however long a busy machine takes to write it.
 save_random() {
@@ -66,16 +33,10 @@ generated() { find "$schemes" -maxdepth 1 -type f -name '~*' | wc -l; }
 # Files of one mode; find reads the whole folder, so no pipe closes early under pipefail.
 of_mode() { find "$schemes" -maxdepth 1 -type f -name "~${1}_*" | wc -l; }
 
-# The keyboard goes where it is sent, window manager or not.
-focus_window() { timeout 5 xdotool windowfocus --sync "$win" || fail "cannot focus the window"; }
-
 # "Save as..." through its input box, typing the name and pressing Enter.
 save_as() {
   click_at $((8130 + 892)) $((5970 + 247))
-  local box
-  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zarvel$' | head -n 1) || true
-  [ -n "$box" ] || fail "no input box for Save as"
-  timeout 5 xdotool windowfocus --sync "$box" || fail "cannot focus the input box"
+  input_box
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
   xdotool key Return
@@ -141,11 +102,12 @@ drag_in() {
   private_x_track $!
   source_win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel drag source$' | head -n 1) || true
   [ -n "$source_win" ] || fail "the drag source did not show"
-  xdotool mousemove --window "$source_win" 100 50 mousedown 1
+  move_in "$source_win" 100 50
+  xdotool mousedown 1
   for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --window "$win" $((40 * step)) $((30 * step)); sleep 0.1
+    move_in "$win" $((40 * step)) $((30 * step)); sleep 0.1
   done
-  xdotool mousemove --window "$win" 400 300; sleep 0.3
+  move_in "$win" 400 300; sleep 0.3
   xdotool mouseup 1
   sleep 0.5
   xdotool windowkill "$source_win"

@@ -14,21 +14,9 @@ other_program=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
 
 source "$top/tools/private-x.sh"
+source "$top/tests/e2e/window_driver.sh"
 private_x_start
-
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log"; exit 1; }
-
-game=$work/game
-schemes=$game/User/Schemes
-mkdir -p "$schemes"
-program=$game/$(basename "$zarvel")
-cp "$zarvel" "$program"
-
-# Polls a condition for up to five seconds.
-wait_until() {
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.05; done
-  return 1
-}
+driver_game "$zarvel"
 
 # A version-2 scheme as the editor shows it (landscape byte 12), told apart
 # by its turn time (byte 27).
@@ -43,25 +31,12 @@ make_scheme() {
 byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 amount_offset() { echo $((41 + 4 * ($1 - 1))); }
 
-start_editor() {
-  "$program" "$@" >>"$work/app.log" 2>&1 &
-  app_pid=$!
-  private_x_track "$app_pid"
-  # The main window's caption carries the version; the program's boxes are
-  # titled "Zarvel" alone.
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel v' | head -n 1) || true
-  [ -n "$win" ] || fail "the window did not show"
-}
-
-# Twips to pixels inside the window (15 twips a pixel); page coordinates start
-# at 60, 330.
-px() { echo $(( ($1) / 15 )); }
-wpoint() { xdotool mousemove --window "$win" "$(px "$1")" "$(px "$2")"; }
+# Twips inside the window; page coordinates start at 60, 330.
+wpoint() { move_in "$win" "$(px "$1")" "$(px "$2")"; }
 point() { wpoint $((60 + $1)) $((330 + $2)); }
 click_at() { point "$1" "$2"; xdotool click 1; sleep 0.2; }
 main_page() { wpoint $((90 + 90)) $((90 + 97)); xdotool click 1; sleep 0.2; }
 weapons_page() { wpoint $((1950 + 90)) $((90 + 97)); xdotool click 1; sleep 0.2; }
-focus_window() { timeout 5 xdotool windowfocus --sync "$win" || fail "cannot focus the window"; }
 type_keys() { xdotool type --delay 40 "$1"; sleep 0.2; }
 
 # Weapon rows: column 1 from slot 1, 465 twips a row; a slot's Amount box and
@@ -75,10 +50,7 @@ point_at_row() { point $((120 + 200)) $(($(row_top "$1") + 225)); }
 save_as() {
   main_page
   click_at $((8130 + 892)) $((5970 + 247))
-  local box
-  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zarvel$' | head -n 1) || true
-  [ -n "$box" ] || fail "no input box for Save as"
-  timeout 5 xdotool windowfocus --sync "$box" || fail "cannot focus the input box"
+  input_box
   if [ -n "${1:-}" ]; then
     xdotool key ctrl+a
     xdotool type --delay 20 "$1"
@@ -189,9 +161,7 @@ cmp -s "$work/after_crash.wsc" "$(saved after_crash)" || fail "no hand-over afte
 # --- A named pipe handed over gets the message at once; nothing hangs.
 mkfifo "$work/pipe.wsc"
 timeout 10 "$program" "$work/pipe.wsc" || fail "the second start did not end at once"
-box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Zarvel$' | head -n 1) || true
-[ -n "$box" ] || fail "no message for a named pipe"
-timeout 5 xdotool windowfocus --sync "$box" || fail "cannot focus the message"
+input_box
 xdotool key Return
 wait_until "! xdotool search --onlyvisible --name '^Zarvel\$' >/dev/null" || fail "the message stayed"
 kill -0 "$app_pid" || fail "the editor ended"

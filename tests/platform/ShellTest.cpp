@@ -96,6 +96,7 @@ TEST_F(DesktopShellTest, ExistenceSeesNamesThatAreNotText) {
 }
 #endif
 
+#ifndef Q_OS_WIN
 TEST_F(DesktopShellTest, FoldersAndOtherFilesGoToTheDesktopHandler) {
   const QString folder = path(QStringLiteral("User/Schemes")) + u'/';
   const QString scheme = path(QStringLiteral("a b#1.wsc"));
@@ -110,6 +111,7 @@ TEST_F(DesktopShellTest, FoldersAndOtherFilesGoToTheDesktopHandler) {
   EXPECT_EQ(QDir::cleanPath(recorder.urls[0].toLocalFile()), QDir::cleanPath(folder));
   EXPECT_EQ(recorder.urls[1].toLocalFile(), scheme);
 }
+#endif
 
 TEST_F(WineShellTest, ProgramWithoutWineGoesToTheDesktopHandler) {
   const QString game = path(QStringLiteral("WA.exe"));
@@ -140,6 +142,27 @@ TEST_F(WineShellTest, ProgramRunsUnderWineAsOneArgumentInItsWorkingFolder) {
   EXPECT_TRUE(recorder.urls.empty());
 }
 
+#ifdef Q_OS_WIN
+// Windows starts programs itself, through its shell, in the folder it is given.
+TEST_F(DesktopShellTest, ProgramStartsInItsWorkingFolder) {
+  const QString folder = path(QStringLiteral("Игры café"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString program = path(QStringLiteral("W A.cmd"));
+  ASSERT_TRUE(writeFile(program, "@echo started> started.txt\r\n"));
+  platform::DesktopShell shell;
+
+  EXPECT_TRUE(shell.open(program, folder));
+
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return QFile::exists(folder + QStringLiteral("/started.txt")); }, 10000));
+  EXPECT_TRUE(recorder.urls.empty());
+}
+
+TEST_F(DesktopShellTest, MissingProgramIsReportedNotHidden) {
+  platform::DesktopShell shell;
+  EXPECT_FALSE(shell.open(path(QStringLiteral("WA.exe")), dir.path()));
+}
+#else
 TEST_F(DesktopShellTest, FolderNamedLikeAProgramOpensAsAFolder) {
   const QString folder = path(QStringLiteral("WA.exe"));
   ASSERT_TRUE(QDir().mkpath(folder));
@@ -149,6 +172,7 @@ TEST_F(DesktopShellTest, FolderNamedLikeAProgramOpensAsAFolder) {
   ASSERT_EQ(recorder.urls.size(), 1u);
   EXPECT_EQ(recorder.urls[0].toLocalFile(), folder);
 }
+#endif
 
 TEST_F(WineShellTest, MissingWineIsReportedNotHidden) {
   const QString game = path(QStringLiteral("WA.exe"));

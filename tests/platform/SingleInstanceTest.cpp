@@ -48,11 +48,14 @@ TEST_F(SingleInstanceTest, LiveHolderInAnotherProcessBlocksAndAKilledOneIsTakenO
   EXPECT_TRUE(after.acquired());
 }
 
+#ifndef Q_OS_WIN
+// Windows names its lock without a file, so nothing there can fail to be made.
 TEST_F(SingleInstanceTest, LockThatCannotBeMadeLetsTheProgramRun) {
   const platform::SingleInstance instance(dir.filePath(QStringLiteral("no/such/folder/zarvel.lock")));
   EXPECT_FALSE(instance.acquired());
   EXPECT_FALSE(instance.anotherCopyRunning());
 }
+#endif
 
 TEST(SingleInstanceDefault, LockLivesInThePerUserRuntimeFolder) {
   const QString path = platform::SingleInstance::defaultLockPath();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QUrl>
 #include <QTest>
@@ -104,6 +105,18 @@ class WindowFixture : public ::testing::Test {
     data.setText(paths.join(u'\n'));  // file managers offer the paths as text too
     const QWidget* target = get(over);
     return dropAt(target->mapTo(window.get(), target->rect().center()), &data);
+  }
+
+  // Everything a load, a drop or a step of the scheme may change.
+  struct Seen {
+    modSchemes::SchemeRecord record;
+    QString fileName, label1, label2;
+    bool operator==(const Seen&) const = default;
+  };
+  Seen seen() const {
+    return {window->record(), window->currentFileName(),
+            get<QLabel>(QStringLiteral("Label1"))->text(),
+            get<QLabel>(QStringLiteral("Label2"))->text()};
   }
 
   static QString focusName() {

@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QCheckBox>
 #include <QDir>
@@ -49,18 +51,6 @@ class WindowDrop : public WindowFixture {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     return path;
-  }
-
-  // Everything a drop may change, to compare before and after.
-  struct Seen {
-    modSchemes::SchemeRecord record;
-    QString fileName, label1, label2;
-    bool operator==(const Seen&) const = default;
-  };
-  Seen seen() const {
-    return {window->record(), window->currentFileName(),
-            get<QLabel>(QStringLiteral("Label1"))->text(),
-            get<QLabel>(QStringLiteral("Label2"))->text()};
   }
 
   QTemporaryDir folder;
@@ -169,25 +159,27 @@ TEST_P(WindowDropOddPath, IsRefusedWithoutBlocking) {
   EXPECT_TRUE(seen() == before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, WindowDropOddPath,
-    ::testing::Values(OddPathCase{"Folder",
-                                  [](const QTemporaryDir& dir) {
-                                    QDir(dir.path()).mkdir(QStringLiteral("sub.wsc"));
-                                    return dir.filePath(QStringLiteral("sub.wsc"));
-                                  }},
-                      OddPathCase{"NamedPipe",
-                                  [](const QTemporaryDir& dir) {
-                                    const QString path = dir.filePath(QStringLiteral("pipe.wsc"));
-                                    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600),
-                                              0);
-                                    return path;
-                                  }},
-                      OddPathCase{"Missing",
-                                  [](const QTemporaryDir& dir) {
-                                    return dir.filePath(QStringLiteral("gone.wsc"));
-                                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+const OddPathCase kOddPaths[] = {
+    {"Folder",
+     [](const QTemporaryDir& dir) {
+       QDir(dir.path()).mkdir(QStringLiteral("sub.wsc"));
+       return dir.filePath(QStringLiteral("sub.wsc"));
+     }},
+#ifdef _WIN32
+    {"Device", [](const QTemporaryDir& dir) { return dir.filePath(QStringLiteral("nul")); }},
+#else
+    {"NamedPipe",
+     [](const QTemporaryDir& dir) {
+       const QString path = dir.filePath(QStringLiteral("pipe.wsc"));
+       EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+       return path;
+     }},
+#endif
+    {"Missing", [](const QTemporaryDir& dir) { return dir.filePath(QStringLiteral("gone.wsc")); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, WindowDropOddPath, ::testing::ValuesIn(kOddPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every control loads a dropped file, whether it takes drops or lets them
 // through: disabled boxes, the disabled label and the random-mode boxes too.
@@ -333,10 +325,13 @@ TEST_F(WindowDrop, NameBeyondAnyCodePageLoads) {
 // However long or odd the name, the label keeps to one line inside the page, above the
 // first frame; the whole name is in its tooltip.
 TEST_F(WindowDrop, LabelShowsAnyNameOnOneLineInsideThePage) {
-  const QString longName = QString(200, u'x') + QStringLiteral("-end.wsc");
-  const QString twoLines = QStringLiteral("two\nlines.wsc");
+  std::vector<QString> names{QString(200, u'x') + QStringLiteral("-end.wsc")};
+#ifndef _WIN32
+  // Windows names cannot hold a line break.
+  names.push_back(QStringLiteral("two\nlines.wsc"));
+#endif
   const QWidget* heading = get(QStringLiteral("Frame(0)"));
-  for (const QString& name : {longName, twoLines}) {
+  for (const QString& name : names) {
     ASSERT_TRUE(dropFiles({write(name, schemeImage(297, 2))}, QStringLiteral("frMain1")));
     EXPECT_EQ(window->currentFileName(), name);
     for (const char* which : {"Label1", "Label2"}) {
@@ -350,8 +345,10 @@ TEST_F(WindowDrop, LabelShowsAnyNameOnOneLineInsideThePage) {
     }
   }
   const auto* label = get<QLabel>(QStringLiteral("Label1"));
+#ifndef _WIN32
   EXPECT_TRUE(label->text().startsWith(QStringLiteral("two"))) << label->text().toStdString();
   EXPECT_TRUE(label->text().endsWith(QStringLiteral("lines.wsc")));
+#endif
 
   ASSERT_TRUE(dropFiles({write(QStringLiteral("short.wsc"), schemeImage(297, 2))},
                         QStringLiteral("frMain1")));

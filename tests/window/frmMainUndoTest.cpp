@@ -58,18 +58,6 @@ class WindowUndo : public WindowFixture {
     return path;
   }
 
-  // Everything a step may change.
-  struct Seen {
-    modSchemes::SchemeRecord record;
-    QString fileName, label1, label2;
-    bool operator==(const Seen&) const = default;
-  };
-  Seen seen() const {
-    return {window->record(), window->currentFileName(),
-            get<QLabel>(QStringLiteral("Label1"))->text(),
-            get<QLabel>(QStringLiteral("Label2"))->text()};
-  }
-
   // The name "Save as..." proposes; the box is cancelled.
   QString proposal() {
     prompt.inputAnswers.push_back(std::nullopt);

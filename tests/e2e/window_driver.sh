@@ -1,0 +1,69 @@
+# Sourced by the real-window tests after tools/private-x.sh: the editor in a game folder of
+# its own, found by its caption, and a pointer that moves as a real mouse does.
+#   driver_game PROGRAM    sets $game, $schemes and $program, a copy of PROGRAM in the game folder
+#   run PROGRAM [ARGS...]  runs a program of the editor's system (under Wine for a .exe)
+#   start_editor [ARGS...] starts $program; sets $app_pid and $win, the main window
+#   fail MESSAGE           ends the test, showing what the editor printed
+#   wait_until CONDITION   polls CONDITION for up to five seconds
+#   move_in WIN X Y        the pointer to X,Y inside WIN, in pixels
+#   px TWIPS               pixels (15 twips a pixel)
+#   focus_window           gives the main window the keyboard
+#   input_box              gives the keyboard to the program's open box ("Zarvel")
+
+driver_game() {
+  game=$work/game
+  schemes=$game/User/Schemes
+  mkdir -p "$schemes"
+  program=$game/$(basename "$1")
+  cp "$1" "$program"
+  launcher=()
+  if [[ $program == *.exe ]]; then
+    launcher=(env -u QT_QPA_PLATFORM "$top/tools/windows/wine-run.sh")
+    private_x_window_manager
+    # Wine's desktop keeps the display it started with: one left by a program run without
+    # this X server would take the window nowhere.
+    "$top/tools/windows/wine-run.sh" --settle
+    # A new prefix is made before the clock of the first wait starts.
+    "$top/tools/windows/wine-run.sh" cmd /c exit 0
+  fi
+}
+
+run() { "${launcher[@]}" "$@"; }
+
+fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log"; exit 1; }
+
+wait_until() {
+  local _
+  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.05; done
+  return 1
+}
+
+start_editor() {
+  # One process, so that $app_pid is the editor's own.
+  "${launcher[@]}" "$program" "$@" >>"$work/app.log" 2>&1 &
+  app_pid=$!
+  private_x_track "$app_pid"
+  # The main window's caption carries the version; the program's boxes are titled "Zarvel"
+  # alone.
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel v' | head -n 1) || true
+  [ -n "$win" ] || fail "the window did not show"
+}
+
+px() { echo $(( ($1) / 15 )); }
+
+move_in() {
+  # xwininfo, not xdotool's geometry: that counts a window manager's frame twice.
+  local x y
+  x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+  xdotool mousemove $((x + $2)) $((y + $3))
+}
+
+focus_window() { timeout 5 xdotool windowfocus --sync "$win" || fail "cannot focus the window"; }
+
+input_box() {
+  local box
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zarvel$' | head -n 1) || true
+  [ -n "$box" ] || fail "no box of the program's showed"
+  timeout 5 xdotool windowfocus --sync "$box" || fail "cannot focus the program's box"
+}
