@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "platform/DialogPrompt.h"
+#include "platform/Paths.h"
 #include "app/ShownReport.h"
 #include "app/Startup.h"
 #include "window/frmMain.h"
@@ -9,9 +10,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   platform::DialogPrompt prompt;
   platform::DesktopShell shell;
-  const auto zarvel = app::startZarvel({QCoreApplication::applicationDirPath(),
+  const auto zarvel = app::startZarvel({platform::programFolder(),
                                         platform::SingleInstance::defaultLockPath(), prompt, shell,
-                                        nullptr, QCoreApplication::arguments().mid(1)});
+                                        nullptr, platform::programArguments(argc, argv)});
   if (!zarvel) return 0;
   application.setWindowIcon(zarvel->window().windowIcon());
   prompt.setParentWindow(&zarvel->window());

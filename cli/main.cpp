@@ -5,6 +5,9 @@
 #include "cli/ProgramFolder.h"
 
 #ifdef _WIN32
+// cmd hands "*.wsc" over as it is: the runtime expands it, as a Unix shell would have.
+extern "C" int _dowildcard = -1;
+
 int wmain(int argc, wchar_t** argv) {
 #else
 int main(int argc, char** argv) {

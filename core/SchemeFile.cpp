@@ -35,6 +35,11 @@ ReadResult failure(ReadError error, std::string detail = {}) {
 
 WriteResult writeFailure(std::string text) { return WriteResult{false, std::move(text)}; }
 
+// The system calls would stop at a NUL and use another file.
+bool holdsNul(const std::filesystem::path& path) {
+  return path.native().find(std::filesystem::path::value_type('\0')) != std::string::npos;
+}
+
 // Six characters of a name nobody else picks at the same moment: a per-process sequence
 // mixed with the clock, so that two processes writing into one folder rarely collide and a
 // collision only costs another try.
@@ -192,8 +197,7 @@ bool isRegularFile(const std::filesystem::path& path) {
 }  // namespace
 
 ReadResult readSchemeFile(const std::filesystem::path& path) {
-  // The system calls would stop at a NUL and read another file.
-  if (path.native().find('\0') != std::string::npos) return failure(ReadError::NotRegularFile);
+  if (holdsNul(path)) return failure(ReadError::NotRegularFile);
   // Looking first keeps devices from being opened at all; the fstat below closes the race
   // with a file swapped in between.
   struct stat info {};
@@ -225,9 +229,8 @@ ReadResult readSchemeFile(const std::filesystem::path& path) {
       std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got)));
 }
 
-// The system calls would cut the name at a NUL and write a different file.
 std::optional<std::string> nameRefusal(const std::filesystem::path& path) {
-  if (path.native().find('\0') != std::string::npos) return platformText(EINVAL);
+  if (holdsNul(path)) return platformText(EINVAL);
   return std::nullopt;
 }
 
@@ -477,6 +480,7 @@ WriteResult moveIntoPlace(const std::wstring& temp, const std::wstring& target, 
 }  // namespace
 
 ReadResult readSchemeFile(const std::filesystem::path& path) {
+  if (holdsNul(path)) return failure(ReadError::NotRegularFile);
   const std::wstring name = longPath(path);
   // Backup semantics let a folder open too, to be told apart below.
   Handle file(CreateFileW(name.c_str(), GENERIC_READ,
@@ -511,8 +515,7 @@ ReadResult readSchemeFile(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> nameRefusal(const std::filesystem::path& path) {
-  const std::wstring& name = path.native();
-  if (name.find(L'\0') != std::wstring::npos || windowsNameProblem(path.filename().native())) {
+  if (holdsNul(path) || windowsNameProblem(path.filename().native())) {
     return windowsErrorText(ERROR_INVALID_NAME);
   }
   return std::nullopt;

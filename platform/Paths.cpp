@@ -1,8 +1,10 @@
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+#include <system_error>
 
 namespace platform {
 
@@ -119,6 +121,29 @@ std::filesystem::path toFsPath(const QString& path) {
 #else
   return std::filesystem::path(toFsName(path).toStdString());
 #endif
+}
+
+QStringList programArguments(int argc, char** argv) {
+#ifdef Q_OS_WIN
+  // Windows hands the program its command line as UTF-16; argv holds a code page's copy.
+  Q_UNUSED(argc);
+  Q_UNUSED(argv);
+  return QCoreApplication::arguments().mid(1);
+#else
+  // Qt's own list turns each byte that is not UTF-8 into U+FFFD.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(fromFsName(QByteArray(argv[i])));
+  return arguments;
+#endif
+}
+
+QString programFolder() {
+#ifndef Q_OS_WIN
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return fromFsName(QByteArray::fromStdString(program.parent_path().native()));
+#endif
+  return QCoreApplication::applicationDirPath();
 }
 
 std::optional<QString> localFileOf(const QUrl& url) {

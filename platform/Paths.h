@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <optional>
 
@@ -28,6 +29,11 @@ QString fileNamePart(const QString& path);
 // bytes: those that are not UTF-8 travel in the text as the lone surrogates U+DC80 to
 // U+DCFF, one a byte, and come back here as the same bytes.
 std::filesystem::path toFsPath(const QString& path);
+
+// The program's arguments after its own name, and the folder it runs from, every byte of a
+// name kept (see toFsPath). Call once the application object exists.
+QStringList programArguments(int argc, char** argv);
+QString programFolder();
 
 // The local file a dropped link names, as text that keeps every byte of its name (see
 // toFsPath); nothing for a link that names no local file, such as a web page.

@@ -161,6 +161,15 @@ TEST_F(ReadSchemeFileTest, BadContentIsJudgedLikeAnImage) {
   EXPECT_EQ(readSchemeFile(dir / "lower.wsc").error, ReadError::BadSignature);
 }
 
+// A NUL would end the name early for the system: "a.wsc\0x" must not read "a.wsc".
+TEST_F(ReadSchemeFileTest, NameWithANulReadsNothing) {
+  writeRaw(dir / "a.wsc", image(297));
+  auto name = (dir / "a.wsc").native();
+  name.push_back(0);
+  name.push_back('x');
+  EXPECT_EQ(readSchemeFile(std::filesystem::path(name)).error, ReadError::NotRegularFile);
+}
+
 TEST_F(ReadSchemeFileTest, HugeSparseFileIsTooLong) {
   const auto path = dir / "huge.wsc";
   writeRaw(path, image(297));

@@ -41,5 +41,10 @@ cmp "$work/windows/fingerprint.out" "$work/linux/fingerprint.out" ||
 [ "$(wc -l <"$work/linux/fingerprint.out")" -eq "${#files[@]}" ] ||
   fail "fingerprint printed $(wc -l <"$work/linux/fingerprint.out") lines for ${#files[@]} files"
 
+# A pattern typed in cmd reaches the program as it is; the program expands it itself.
+(cd "$work/windows" && "$wine_run" "$windows_cli" fingerprint 'schemes\~*.wsc' >pattern.out)
+tr '\\' / <"$work/windows/pattern.out" | cmp - "$work/linux/fingerprint.out" ||
+  fail "fingerprint schemes\\~*.wsc: $(head -3 "$work/windows/pattern.out")"
+
 echo "${#files[@]} files alike byte for byte; $(cat generate.out)"
 echo "fingerprints of all ${#files[@]} files alike byte for byte"

@@ -1,6 +1,6 @@
 # Sourced by the real-window tests after tools/private-x.sh: the editor in a game folder of
 # its own, found by its caption, and a pointer that moves as a real mouse does.
-#   driver_game PROGRAM    sets $game, $schemes and $program, a copy of PROGRAM in the game folder
+#   driver_game PROGRAM    sets $game, $schemes and $program, a copy of PROGRAM in a game folder
 #   run PROGRAM [ARGS...]  runs a program of the editor's system (under Wine for a .exe)
 #   start_editor [ARGS...] starts $program; sets $app_pid and $win, the main window
 #   fail MESSAGE           ends the test, showing what the editor printed
@@ -11,7 +11,9 @@
 #   input_box              gives the keyboard to the program's open box ("Zarvel")
 
 driver_game() {
-  game=$work/game
+  # Players' folders have names of every kind: on Linux a name that is not UTF-8 (Latin-1,
+  # as an old archive unpacks), elsewhere one beyond any single code page.
+  if [[ $1 == *.exe ]]; then game=$work/'Игры Ω'; else game=$work/$'Spiele caf\xe9'; fi
   schemes=$game/User/Schemes
   mkdir -p "$schemes"
   program=$game/$(basename "$1")

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Paths.h"
 
@@ -140,6 +141,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "C:/WA/\xCE\xA9 \xD0\xB6 \xE4\xB8\xAD.wsc", "\u03A9 \u0436 \u4E2D.wsc"},
         LinkCase{"WebPage", "https://example.com/x.wsc", std::nullopt, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+#endif
+
+#ifndef Q_OS_WIN
+// "zarvel caf\xE9.wsc" from a shell: each argument reaches the file system as the bytes typed.
+TEST(ProgramArguments, KeepEveryByteAfterTheProgramsName) {
+  const std::vector<std::string> words{"/games/zarvel", "caf\xC3\xA9.wsc", "caf\xE9.wsc",
+                                       "/s/\xED\xB2\x80 x.wsc", ""};
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+
+  const QStringList arguments = platform::programArguments(static_cast<int>(argv.size()), argv.data());
+
+  ASSERT_EQ(arguments.size(), static_cast<qsizetype>(words.size() - 1));
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    EXPECT_EQ(platform::toFsPath(arguments[i]).native(), words[static_cast<std::size_t>(i) + 1]);
+  }
+  EXPECT_EQ(arguments[0], QStringLiteral("caf\u00E9.wsc"));
+}
 #endif
 
 TEST(ReadableName, ControlCharactersAndLoneHalvesShowAsReplacements) {

@@ -16,7 +16,15 @@ else
   editor+=(-DZARVEL_WINDOWS_QT="$("$top/tools/windows/build-qt.sh")")
 fi
 linux_cli=$top/build/game/zarvel-cli
-cmake -S "$top" -B "$top/build-windows" -G Ninja \
+# Another Qt (new build options) needs a fresh configure: CMake would keep finding the old one.
+fresh=()
+cached_qt=$(sed -n 's/^ZARVEL_WINDOWS_QT:[A-Z]*=//p' "$top/build-windows/CMakeCache.txt" 2>/dev/null || true)
+for arg in "${editor[@]}"; do
+  case $arg in
+    -DZARVEL_WINDOWS_QT=*) [ -n "$cached_qt" ] && [ "$cached_qt" != "${arg#*=}" ] && fresh=(--fresh) ;;
+  esac
+done
+cmake "${fresh[@]}" -S "$top" -B "$top/build-windows" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/tools/windows/mingw-toolchain.cmake" \
   -DZARVEL_LINUX_CLI="$([ -x "$linux_cli" ] && echo "$linux_cli")" \
   -DZARVEL_BUILD_TESTS=ON \
