@@ -1,16 +1,28 @@
 #include "platform/Handover.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTimer>
+#include <algorithm>
 
-#ifndef Q_OS_WIN
-#include <QDeadlineTimer>
+#ifdef Q_OS_WIN
+#include <windows.h>
+// after windows.h, whose types it uses
+#include <sddl.h>
+
+#include <QWinEventNotifier>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/WindowsNames.h"
+#else
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
-#include <QTimer>
-#include <algorithm>
 #endif
 
 namespace platform {
@@ -27,6 +39,14 @@ std::optional<QString> handoverPath(const QByteArray& message) {
   return path;
 }
 
+namespace {
+
+int remainingMs(const QDeadlineTimer& deadline) {
+  return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
+}
+
+}  // namespace
+
 QString handoverName(const QString& lockPath) {
   const QFileInfo lock(lockPath);
   return lock.absolutePath() + u'/' + lock.completeBaseName() + QStringLiteral(".socket");
@@ -34,15 +54,254 @@ QString handoverName(const QString& lockPath) {
 
 #ifdef Q_OS_WIN
 
-// Not done on Windows yet: a second start with a file ends like one without.
-struct HandoverServer::Listener {};
+namespace {
+
+struct HandleCloser {
+  void operator()(HANDLE handle) const { ::CloseHandle(handle); }
+};
+using OwnedHandle = std::unique_ptr<void, HandleCloser>;
+
+OwnedHandle own(HANDLE handle) {
+  return OwnedHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+struct LocalFreer {
+  void operator()(void* memory) const { ::LocalFree(memory); }
+};
+using LocalMemory = std::unique_ptr<void, LocalFreer>;
+
+// Grants the pipe to the user who runs the copy and to nobody else.
+LocalMemory userOnlyDescriptor() {
+  HANDLE token = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+  const OwnedHandle ownedToken(token);
+  DWORD size = 0;
+  ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+  std::vector<std::byte> user(size);
+  if (size == 0 || !::GetTokenInformation(token, TokenUser, user.data(), size, &size)) return {};
+  wchar_t* sid = nullptr;
+  if (!::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &sid)) {
+    return {};
+  }
+  const LocalMemory ownedSid(sid);
+  const std::wstring sddl = L"D:P(A;;GA;;;" + std::wstring(sid) + L")";
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1,
+                                                              &descriptor, nullptr)) {
+    return {};
+  }
+  return LocalMemory(descriptor);
+}
+
+// One instance of the pipe: it waits for a sender, then reads the sender's message as
+// it comes. The system's work ends through the event, seen on the event loop.
+class Instance : public QObject {
+ public:
+  Instance(OwnedHandle pipe, OwnedHandle event, HandoverServer* server, QObject* parent,
+           std::function<void()> taken)
+      : QObject(parent),
+        pipe_(std::move(pipe)),
+        event_(std::move(event)),
+        notifier_(event_.get()),
+        server_(server),
+        taken_(std::move(taken)) {
+    overlapped_.hEvent = event_.get();
+    connect(&notifier_, &QWinEventNotifier::activated, this, [this] { completed(); });
+  }
+
+  ~Instance() override {
+    notifier_.setEnabled(false);
+    // The system writes into overlapped_ and bytes_ until the operation has ended.
+    if (pending_) {
+      DWORD count = 0;
+      ::CancelIoEx(pipe_.get(), &overlapped_);
+      ::GetOverlappedResult(pipe_.get(), &overlapped_, &count, TRUE);
+    }
+  }
+
+  // False when no sender can come to this instance.
+  bool waitForSender() {
+    if (::ConnectNamedPipe(pipe_.get(), &overlapped_)) {
+      pending_ = true;
+      return true;
+    }
+    switch (::GetLastError()) {
+      case ERROR_IO_PENDING:
+        pending_ = true;
+        return true;
+      // The sender came before we asked; one that has closed since may have left a
+      // whole message.
+      case ERROR_PIPE_CONNECTED:
+      case ERROR_NO_DATA:
+        connected();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void completed() {
+    DWORD count = 0;
+    const bool done = ::GetOverlappedResult(pipe_.get(), &overlapped_, &count, FALSE);
+    const DWORD error = done ? ERROR_SUCCESS : ::GetLastError();
+    if (error == ERROR_IO_INCOMPLETE) return;
+    pending_ = false;
+    if (!reading_) {
+      if (done) {
+        connected();
+      } else {
+        taken_();
+        finish(false);
+      }
+      return;
+    }
+    if (!done) {
+      finish(error == ERROR_BROKEN_PIPE);
+      return;
+    }
+    received_ += count;
+    if (received_ > kHandoverLimit) {
+      finish(false);
+    } else {
+      read();
+    }
+  }
+
+  void connected() {
+    reading_ = true;
+    taken_();
+    bytes_.resize(kHandoverLimit + 1);
+    QTimer::singleShot(kHandoverReceiveMs, this, [this] { finish(false); });
+    read();
+  }
+
+  void read() {
+    const auto room = static_cast<DWORD>(bytes_.size() - received_);
+    if (::ReadFile(pipe_.get(), bytes_.data() + received_, room, nullptr, &overlapped_)) {
+      pending_ = true;
+      return;
+    }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_IO_PENDING) {
+      pending_ = true;
+    } else {
+      // A broken pipe is the sender's close: the end of its message.
+      finish(error == ERROR_BROKEN_PIPE);
+    }
+  }
+
+  void finish(bool closedBySender) {
+    if (finished_) return;
+    finished_ = true;
+    notifier_.setEnabled(false);
+    if (closedBySender) {
+      if (const auto path = handoverPath(bytes_.left(received_))) emit server_->pathReceived(*path);
+    }
+    deleteLater();
+  }
+
+  OwnedHandle pipe_;
+  OwnedHandle event_;
+  QWinEventNotifier notifier_;
+  OVERLAPPED overlapped_{};
+  HandoverServer* server_;
+  std::function<void()> taken_;
+  QByteArray bytes_;
+  qsizetype received_ = 0;
+  bool pending_ = false;
+  bool reading_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace
+
+struct HandoverServer::Listener {
+  HandoverServer* server;
+  std::wstring name;
+  LocalMemory descriptor;
+  QObject instances;  // last, so they go before what their callbacks use
+
+  // Makes an instance for the next sender. While none of ours is open it must be the
+  // first under the name, so that nobody else holds the name.
+  bool open(bool first) {
+    SECURITY_ATTRIBUTES attributes{static_cast<DWORD>(sizeof attributes), descriptor.get(), FALSE};
+    const DWORD access =
+        PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0);
+    const DWORD mode = PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS;
+    // Room for a whole message: a sender never waits for our reading.
+    OwnedHandle pipe = own(::CreateNamedPipeW(name.c_str(), access, mode, PIPE_UNLIMITED_INSTANCES,
+                                              0, kHandoverLimit, 0, &attributes));
+    OwnedHandle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!pipe || !event) return false;
+    auto* instance = new Instance(std::move(pipe), std::move(event), server, &instances,
+                                  [this] { next(true); });
+    if (instance->waitForSender()) return true;
+    delete instance;
+    return false;
+  }
+
+  void next(bool oursOpen) {
+    if (!open(!oursOpen)) QTimer::singleShot(1000, &instances, [this] { next(false); });
+  }
+};
 
 HandoverServer::HandoverServer(QObject* parent) : QObject(parent) {}
 HandoverServer::~HandoverServer() = default;
 
-bool HandoverServer::listen(const QString&) { return false; }
+bool HandoverServer::listen(const QString& name) {
+  auto listener = std::make_unique<Listener>();
+  listener->server = this;
+  listener->name = handoverPipeName(name);
+  listener->descriptor = userOnlyDescriptor();
+  if (!listener->descriptor || !listener->open(true)) return false;
+  listener_ = std::move(listener);
+  return true;
+}
 
-bool handOver(const QString&, const QString&, int) { return false; }
+bool handOver(const QString& name, const QString& path, int timeoutMs) {
+  const QByteArray message = path.toUtf8();
+  if (!handoverPath(message)) return false;
+  const QDeadlineTimer deadline(timeoutMs);
+  const std::wstring pipeName = handoverPipeName(name);
+  OwnedHandle pipe;
+  for (;;) {
+    // Identification only: the running copy may learn who sends, never act as them.
+    pipe = own(::CreateFileW(pipeName.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION,
+                             nullptr));
+    if (pipe) break;
+    const DWORD error = ::GetLastError();
+    if (deadline.hasExpired()) return false;
+    if (error == ERROR_PIPE_BUSY) {
+      ::WaitNamedPipeW(pipeName.c_str(), static_cast<DWORD>(std::max(remainingMs(deadline), 1)));
+    } else if (error == ERROR_FILE_NOT_FOUND) {
+      // The running copy may have the lock and not listen yet.
+      ::Sleep(static_cast<DWORD>(std::min(remainingMs(deadline), 50)));
+    } else {
+      return false;
+    }
+  }
+  // Windows lets the running copy come to the front only when we, in front, allow it.
+  ULONG server = 0;
+  if (::GetNamedPipeServerProcessId(pipe.get(), &server)) ::AllowSetForegroundWindow(server);
+
+  const OwnedHandle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  if (!event) return false;
+  OVERLAPPED overlapped{};
+  overlapped.hEvent = event.get();
+  const auto size = static_cast<DWORD>(message.size());
+  if (!::WriteFile(pipe.get(), message.constData(), size, nullptr, &overlapped) &&
+      ::GetLastError() != ERROR_IO_PENDING) {
+    return false;
+  }
+  if (::WaitForSingleObject(event.get(), static_cast<DWORD>(remainingMs(deadline))) !=
+      WAIT_OBJECT_0) {
+    ::CancelIoEx(pipe.get(), &overlapped);
+  }
+  DWORD written = 0;
+  return ::GetOverlappedResult(pipe.get(), &overlapped, &written, TRUE) && written == size;
+}
 
 #else
 
@@ -51,10 +310,6 @@ struct HandoverServer::Listener {
 };
 
 namespace {
-
-int remainingMs(const QDeadlineTimer& deadline) {
-  return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
-}
 
 // One sender's message, read as it comes; dropped at the first thing wrong.
 class Incoming : public QObject {

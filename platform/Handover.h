@@ -23,7 +23,7 @@ inline constexpr int kHandoverReceiveMs = 2000;
 std::optional<QString> handoverPath(const QByteArray& message);
 
 // Where the running copy listens: beside the single-copy lock, so it is the
-// lock's own scope (per user).
+// lock's own scope (per user). On Windows it names the pipe made from it.
 QString handoverName(const QString& lockPath);
 
 // The running copy's end. Messages are read as they come, on the event loop:
@@ -35,9 +35,9 @@ class HandoverServer : public QObject {
   explicit HandoverServer(QObject* parent = nullptr);
   ~HandoverServer() override;
 
-  // Listens under `name`, first removing what a copy that died left there:
-  // call it only while holding the single-copy lock. False when it cannot
-  // listen (always on Windows, which has no hand-over yet).
+  // Listens under `name`, on Unix first removing the socket a copy that died
+  // left there: call it only while holding the single-copy lock. False when it
+  // cannot listen, as while another listens under `name` on Windows.
   bool listen(const QString& name);
 
  signals:

@@ -5,8 +5,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 
-#include <QCryptographicHash>
-#include <QDir>
+#include "platform/WindowsNames.h"
 #else
 #include <QLockFile>
 #endif
@@ -25,20 +24,8 @@ struct SingleInstance::Lock {
   }
 };
 
-namespace {
-
-std::wstring mutexName(const QString& lockPath) {
-  // Windows names are case-blind; mutex names are not, and allow no backslash.
-  const QByteArray key =
-      QDir::toNativeSeparators(QDir::cleanPath(QDir(lockPath).absolutePath())).toLower().toUtf8();
-  const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex();
-  return L"Local\\Zarvel-" + QString::fromLatin1(digest).toStdWString();
-}
-
-}  // namespace
-
 SingleInstance::SingleInstance(const QString& lockPath) : lock_(std::make_unique<Lock>()) {
-  const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, mutexName(lockPath).c_str());
+  const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, lockMutexName(lockPath).c_str());
   const DWORD error = ::GetLastError();
   if (mutex == nullptr) return;
   if (error == ERROR_ALREADY_EXISTS) {

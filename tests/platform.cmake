@@ -9,13 +9,16 @@ zarvel_add_test(zarvel_platform_tests QT
     ${CMAKE_CURRENT_LIST_DIR}/platform/DialogPromptTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/TickerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/SingleInstanceTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/HandoverTest.cpp
   LIBS zarvel_platform)
 target_compile_definitions(zarvel_platform_tests PRIVATE
   ZARVEL_LOCK_HOLDER="$<TARGET_FILE:zarvel_lock_holder>")
 add_dependencies(zarvel_platform_tests zarvel_lock_holder)
-if(NOT WIN32)
-  # The hand-over from a second start; Windows has none yet.
+# The hand-over's tests send as a careless sender would: through a local socket on Unix,
+# through the pipe itself on Windows.
+if(WIN32)
+  target_link_libraries(zarvel_platform_tests PRIVATE advapi32)
+else()
   find_package(Qt6 REQUIRED COMPONENTS Network)
-  target_sources(zarvel_platform_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/platform/HandoverTest.cpp)
   target_link_libraries(zarvel_platform_tests PRIVATE Qt6::Network)
 endif()

@@ -2,12 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <future>
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+// after windows.h, whose types it uses
+#include <aclapi.h>
+
+#include "platform/WindowsNames.h"
+#else
+#include <QLocalSocket>
+#endif
 
 namespace {
 
@@ -41,29 +54,169 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A sender without the care handOver takes: it writes what it likes and closes when
+// it likes.
+#ifdef Q_OS_WIN
+// The server runs on this thread, so connecting and writing wait with the event loop
+// running.
+class RawSender {
+ public:
+  explicit RawSender(const QString& name, DWORD access = GENERIC_WRITE)
+      : event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    overlapped_.hEvent = event_;
+    // The instance for the next sender is opened on this thread's event loop.
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+          pipe_ = ::CreateFileW(platform::handoverPipeName(name).c_str(), access, 0, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+          return connected() || ::GetLastError() != ERROR_PIPE_BUSY;
+        },
+        1000));
+  }
+  ~RawSender() {
+    close();
+    ::CloseHandle(event_);
+  }
+  RawSender(const RawSender&) = delete;
+  RawSender& operator=(const RawSender&) = delete;
+
+  bool connected() const { return pipe_ != INVALID_HANDLE_VALUE; }
+  HANDLE handle() const { return pipe_; }
+  void write(const QByteArray& bytes) {
+    bytes_ = bytes;
+    pending_ = ::WriteFile(pipe_, bytes_.constData(), static_cast<DWORD>(bytes_.size()), nullptr,
+                           &overlapped_) ||
+               ::GetLastError() == ERROR_IO_PENDING;
+    // The server reads all or drops the sender: either ends the write.
+    if (pending_) {
+      EXPECT_TRUE(QTest::qWaitFor(
+          [this] { return ::WaitForSingleObject(event_, 0) == WAIT_OBJECT_0; }, 1000));
+    }
+  }
+  void close() {
+    if (!connected()) return;
+    // The system writes from bytes_ until the write has ended.
+    if (pending_) {
+      DWORD count = 0;
+      ::CancelIoEx(pipe_, &overlapped_);
+      ::GetOverlappedResult(pipe_, &overlapped_, &count, TRUE);
+    }
+    ::CloseHandle(pipe_);
+    pipe_ = INVALID_HANDLE_VALUE;
+  }
+
+ private:
+  HANDLE pipe_ = INVALID_HANDLE_VALUE;
+  HANDLE event_;
+  OVERLAPPED overlapped_{};
+  QByteArray bytes_;
+  bool pending_ = false;
+};
+#else
+class RawSender {
+ public:
+  explicit RawSender(const QString& name) {
+    socket_.connectToServer(name);
+    socket_.waitForConnected(1000);
+  }
+  bool connected() const { return socket_.state() == QLocalSocket::ConnectedState; }
+  void write(const QByteArray& bytes) {
+    socket_.write(bytes);
+    socket_.waitForBytesWritten(1000);
+  }
+  void close() { socket_.disconnectFromServer(); }
+
+ private:
+  QLocalSocket socket_;
+};
+#endif
+
+QString handoverNameIn(const QTemporaryDir& dir) {
+  return platform::handoverName(dir.filePath(QStringLiteral("zarvel.lock")));
+}
+
 class HandoverLink : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(server.listen(name()));
   }
-  QString name() const { return platform::handoverName(dir.filePath(QStringLiteral("zarvel.lock"))); }
+  QString name() const { return handoverNameIn(dir); }
 
   // A sender that writes what it likes and closes, or stays.
-  QLocalSocket* send(const QByteArray& bytes, bool close = true) {
-    auto* socket = new QLocalSocket(&senders);
-    socket->connectToServer(name());
-    EXPECT_TRUE(socket->waitForConnected(1000));
-    socket->write(bytes);
-    socket->waitForBytesWritten(1000);
-    if (close) socket->disconnectFromServer();
-    return socket;
+  RawSender& send(const QByteArray& bytes, bool close = true) {
+    RawSender& sender = *senders.emplace_back(std::make_unique<RawSender>(name()));
+    EXPECT_TRUE(sender.connected());
+    sender.write(bytes);
+    if (close) sender.close();
+    return sender;
   }
 
   QTemporaryDir dir;
   platform::HandoverServer server;
-  QObject senders;
+  std::vector<std::unique_ptr<RawSender>> senders;
 };
+
+#ifdef Q_OS_WIN
+
+std::vector<std::byte> tokenUser() {
+  HANDLE token = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+  DWORD size = 0;
+  ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+  std::vector<std::byte> user(size);
+  if (!::GetTokenInformation(token, TokenUser, user.data(), size, &size)) user.clear();
+  ::CloseHandle(token);
+  return user;
+}
+
+TEST_F(HandoverLink, ListensBesideTheLockForItsUserOnly) {
+  EXPECT_EQ(name(), dir.filePath(QStringLiteral("zarvel.socket")));
+  RawSender reader(name(), GENERIC_WRITE | READ_CONTROL);
+  ASSERT_TRUE(reader.connected());
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  ASSERT_EQ(::GetSecurityInfo(reader.handle(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION,
+                              nullptr, nullptr, &dacl, nullptr, &descriptor),
+            static_cast<DWORD>(ERROR_SUCCESS));
+  const std::unique_ptr<void, decltype(&::LocalFree)> owned(descriptor, &::LocalFree);
+  ASSERT_NE(dacl, nullptr);
+  ASSERT_EQ(dacl->AceCount, 1);
+  void* ace = nullptr;
+  ASSERT_TRUE(::GetAce(dacl, 0, &ace));
+  auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(ace);
+  EXPECT_EQ(allowed->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
+  std::vector<std::byte> user = tokenUser();
+  ASSERT_FALSE(user.empty());
+  EXPECT_TRUE(::EqualSid(&allowed->SidStart, reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid));
+}
+
+// Windows names are case-blind: a second start may spell the folder another way.
+TEST_F(HandoverLink, ANameSpelledAnotherWayReachesTheSameCopy) {
+  QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
+  EXPECT_TRUE(platform::handOver(QDir::toNativeSeparators(name()).toUpper(),
+                                 QStringLiteral("/games/wa/other.wsc")));
+  ASSERT_TRUE(received.wait(2000));
+  EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/games/wa/other.wsc"));
+}
+
+// Nobody can take the name while a copy listens under it, so a sender reaches only that
+// copy; the name is free again once it stops.
+TEST(HandoverServers, OnlyOneListensUnderANameAtATime) {
+  if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr) {
+    GTEST_SKIP() << "Wine takes FILE_FLAG_FIRST_PIPE_INSTANCE and ignores it";
+  }
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto first = std::make_unique<platform::HandoverServer>();
+  ASSERT_TRUE(first->listen(handoverNameIn(dir)));
+  platform::HandoverServer second;
+  EXPECT_FALSE(second.listen(handoverNameIn(dir)));
+  first.reset();
+  EXPECT_TRUE(second.listen(handoverNameIn(dir)));
+}
+
+#else
 
 TEST_F(HandoverLink, ListensBesideTheLockForItsUserOnly) {
   EXPECT_EQ(name(), dir.filePath(QStringLiteral("zarvel.socket")));
@@ -71,6 +224,8 @@ TEST_F(HandoverLink, ListensBesideTheLockForItsUserOnly) {
                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
   EXPECT_EQ(QFileInfo(name()).permissions() & others, QFile::Permissions());
 }
+
+#endif
 
 TEST_F(HandoverLink, APathHandedOverArrives) {
   QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
@@ -85,7 +240,7 @@ TEST_F(HandoverLink, GarbageAndSilenceAreDroppedAndTheServerGoesOn) {
   send("relative.wsc");
   send(QByteArray());
   send("/" + QByteArray(platform::kHandoverLimit + 100, 'x'));
-  QLocalSocket* lingering = send("/not/yet/closed.wsc", false);
+  RawSender& lingering = send("/not/yet/closed.wsc", false);
   QTest::qWait(200);
   EXPECT_EQ(received.count(), 0);
 
@@ -95,7 +250,7 @@ TEST_F(HandoverLink, GarbageAndSilenceAreDroppedAndTheServerGoesOn) {
 
   // A sender that takes too long is cut off: what it sent counts for nothing.
   QTest::qWait(platform::kHandoverReceiveMs + 300);
-  lingering->disconnectFromServer();
+  lingering.close();
   QTest::qWait(100);
   EXPECT_EQ(received.count(), 1);
 }
@@ -107,6 +262,22 @@ TEST(HandoverWithoutServer, GivesUpAfterItsTimeout) {
   EXPECT_FALSE(platform::handOver(dir.filePath(QStringLiteral("nobody.socket")),
                                   QStringLiteral("/a.wsc"), 300));
   EXPECT_LT(clock.elapsed(), 2000);
+}
+
+TEST(HandoverWithoutServer, ReachesACopyThatListensWithinTheTimeout) {
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString name = handoverNameIn(dir);
+  auto handed = std::async(std::launch::async, [name] {
+    return platform::handOver(name, QStringLiteral("/late.wsc"), 5000);
+  });
+  QTest::qWait(300);
+  platform::HandoverServer server;
+  QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
+  ASSERT_TRUE(server.listen(name));
+  ASSERT_TRUE(received.wait(4000));
+  EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/late.wsc"));
+  EXPECT_TRUE(handed.get());
 }
 
 }  // namespace
