@@ -3,9 +3,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QTimer>
 #include <algorithm>
+
+#include "platform/Paths.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -31,11 +32,9 @@ std::optional<QString> handoverPath(const QByteArray& message) {
   if (message.isEmpty() || message.size() > kHandoverLimit || message.contains('\0')) {
     return std::nullopt;
   }
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString path = utf8(message);
-  if (utf8.hasError()) return std::nullopt;
+  const std::optional<QString> path = fromPathBytes(message);
   // A ":" path names Qt's own resources, not a file.
-  if (!QDir::isAbsolutePath(path) || path.startsWith(u':')) return std::nullopt;
+  if (!path || !QDir::isAbsolutePath(*path) || path->startsWith(u':')) return std::nullopt;
   return path;
 }
 
@@ -260,7 +259,7 @@ bool HandoverServer::listen(const QString& name) {
 }
 
 bool handOver(const QString& name, const QString& path, int timeoutMs) {
-  const QByteArray message = path.toUtf8();
+  const QByteArray message = toPathBytes(path);
   if (!handoverPath(message)) return false;
   const QDeadlineTimer deadline(timeoutMs);
   const std::wstring pipeName = handoverPipeName(name);
@@ -363,7 +362,7 @@ bool HandoverServer::listen(const QString& name) {
 }
 
 bool handOver(const QString& name, const QString& path, int timeoutMs) {
-  const QByteArray message = path.toUtf8();
+  const QByteArray message = toPathBytes(path);
   if (!handoverPath(message)) return false;
   const QDeadlineTimer deadline(timeoutMs);
   QLocalSocket socket;

@@ -9,7 +9,7 @@
 namespace platform {
 
 // A second start that was given a file hands its path to the copy that runs
-// already. The message is the file's absolute path in UTF-8 and nothing
+// already. The message is the file's absolute path (toPathBytes) and nothing
 // else; the sender ends it by closing the connection. Only the user who runs
 // the copy can reach it.
 
@@ -19,7 +19,7 @@ inline constexpr qsizetype kHandoverLimit = 64 * 1024;
 inline constexpr int kHandoverReceiveMs = 2000;
 
 // The path a message carries, or nothing when it is malformed: empty, longer
-// than the limit, not UTF-8, holding a NUL, or not an absolute path.
+// than the limit, not a path (fromPathBytes), holding a NUL, or not an absolute path.
 std::optional<QString> handoverPath(const QByteArray& message);
 
 // Where the running copy listens: beside the single-copy lock, so it is the

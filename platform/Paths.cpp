@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QUrl>
 #include <system_error>
 
@@ -120,6 +121,25 @@ std::filesystem::path toFsPath(const QString& path) {
   return std::filesystem::path(path.toStdWString());
 #else
   return std::filesystem::path(toFsName(path).toStdString());
+#endif
+}
+
+QByteArray toPathBytes(const QString& path) {
+#ifdef Q_OS_WIN
+  return path.toUtf8();
+#else
+  return toFsName(path);
+#endif
+}
+
+std::optional<QString> fromPathBytes(const QByteArray& bytes) {
+#ifdef Q_OS_WIN
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString path = utf8(bytes);
+  if (utf8.hasError()) return std::nullopt;
+  return path;
+#else
+  return fromFsName(bytes);
 #endif
 }
 

@@ -30,6 +30,11 @@ QString fileNamePart(const QString& path);
 // U+DCFF, one a byte, and come back here as the same bytes.
 std::filesystem::path toFsPath(const QString& path);
 
+// A path as the bytes that carry it between programs, and back: on Linux the name's own
+// bytes (as toFsPath), on Windows UTF-8, which must then be well formed.
+QByteArray toPathBytes(const QString& path);
+std::optional<QString> fromPathBytes(const QByteArray& bytes);
+
 // The program's arguments after its own name, and the folder it runs from, every byte of a
 // name kept (see toFsPath). Call once the application object exists.
 QStringList programArguments(int argc, char** argv);

@@ -143,6 +143,14 @@ wait_until "[ \"\$(xdotool getwindowfocus)\" = \"$win\" ]" || fail "the running 
 save_as
 cmp -s "$work/handed.wsc" "$(saved handed)" || fail "the running copy did not load the handed file"
 
+# --- A name that is not UTF-8 (Latin-1) is handed over byte for byte.
+latin1=$work/$'caf\xe9.wsc'
+make_scheme "$latin1" 55
+timeout 10 "$program" "$latin1" || fail "the second start did not end at once"
+sleep 0.5
+save_as
+cmp -s "$latin1" "$(saved $'caf\xe9')" || fail "the running copy did not load a Latin-1 name handed over"
+
 # --- A second start without a file ends quietly and leaves the running copy as it is.
 timeout 10 "$program" || fail "a second start without a file did not end"
 [ "$(xdotool search --onlyvisible --name '^Zarvel v' | wc -l)" -eq 1 ] || fail "a second window showed"

@@ -38,21 +38,28 @@ TEST_P(HandoverMessage, CarriesOneAbsolutePathOrIsIgnored) {
   EXPECT_EQ(platform::handoverPath(GetParam().message), GetParam().path);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, HandoverMessage,
-    testing::Values(
-        MessageCase{"Path", "/home/me/my scheme.wsc", QStringLiteral("/home/me/my scheme.wsc")},
-        MessageCase{"Utf8Name", "/tmp/\xc3\xa9t\xc3\xa9.wsc", QStringLiteral("/tmp/\u00e9t\u00e9.wsc")},
-        MessageCase{"Empty", "", std::nullopt},
-        MessageCase{"Relative", "schemes/a.wsc", std::nullopt},
-        MessageCase{"NotUtf8", "/tmp/\xff\xfe.wsc", std::nullopt},
-        MessageCase{"Nul", QByteArray("/tmp/a\0b.wsc", 12), std::nullopt},
-        MessageCase{"QtResource", ":/icon/zarvel.png", std::nullopt},
-        MessageCase{"AtTheLimit", "/" + QByteArray(platform::kHandoverLimit - 1, 'a'),
-                    QString(u'/') + QString(platform::kHandoverLimit - 1, u'a')},
-        MessageCase{"OverTheLimit", "/" + QByteArray(platform::kHandoverLimit, 'a'),
-                    std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+const MessageCase kMessages[] = {
+    MessageCase{"Path", "/home/me/my scheme.wsc", QStringLiteral("/home/me/my scheme.wsc")},
+    MessageCase{"Utf8Name", "/tmp/\xc3\xa9t\xc3\xa9.wsc", QStringLiteral("/tmp/\u00e9t\u00e9.wsc")},
+    MessageCase{"Empty", "", std::nullopt},
+    MessageCase{"Relative", "schemes/a.wsc", std::nullopt},
+#ifdef Q_OS_WIN
+    MessageCase{"NotUtf8", "/tmp/\xff\xfe.wsc", std::nullopt},
+#else
+    // A Linux name is bytes: each one that is not UTF-8 stands for itself.
+    MessageCase{"NotUtf8", "/tmp/\xff\xfe.wsc",
+                QStringLiteral("/tmp/") + QChar(0xDCFF) + QChar(0xDCFE) + QStringLiteral(".wsc")},
+#endif
+    MessageCase{"Nul", QByteArray("/tmp/a\0b.wsc", 12), std::nullopt},
+    MessageCase{"QtResource", ":/icon/zarvel.png", std::nullopt},
+    MessageCase{"AtTheLimit", "/" + QByteArray(platform::kHandoverLimit - 1, 'a'),
+                QString(u'/') + QString(platform::kHandoverLimit - 1, u'a')},
+    MessageCase{"OverTheLimit", "/" + QByteArray(platform::kHandoverLimit, 'a'),
+                std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messages, HandoverMessage, testing::ValuesIn(kMessages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A sender without the care handOver takes: it writes what it likes and closes when
 // it likes.
