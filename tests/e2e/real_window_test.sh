@@ -100,8 +100,7 @@ drag_in() {
   local source_win
   run "$drag_source" "$1" >"$work/drag.log" 2>&1 &
   private_x_track $!
-  source_win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel drag source$' | head -n 1) || true
-  [ -n "$source_win" ] || fail "the drag source did not show"
+  source_win=$(find_window '^Zarvel drag source$') || fail "the drag source did not show"
   move_in "$source_win" 100 50
   xdotool mousedown 1
   for step in 1 2 3 4 5 6 7 8; do
@@ -135,6 +134,27 @@ if [ $windows -eq 0 ]; then
   cmp -s "$latin1" "$schemes/latin1.wsc" || fail "the scheme with a Latin-1 name did not load"
   saved=6
 fi
+
+# A second start given a file hands it to the running copy, which loads it and comes to the
+# front, and ends without a window of its own.
+handed=$work/handed.wsc
+cp "$(find "$schemes" -maxdepth 1 -type f -name '~N_*' | head -n 1)" "$handed"
+if [ $windows -eq 1 ]; then handed_arg="Z:${handed//\//\\}"; else handed_arg=$handed; fi
+run "$drag_source" "$handed" >"$work/drag.log" 2>&1 &
+private_x_track $!
+other_win=$(find_window '^Zarvel drag source$') || fail "the other program's window did not show"
+timeout 5 xdotool windowfocus --sync "$other_win" || fail "cannot focus the other window"
+timeout 30 "${launcher[@]}" "$program" "$handed_arg" >>"$work/app.log" 2>&1 ||
+  fail "the second start did not end"
+# Under Wine the X window manager, not Windows' rule for who may take the front, decides.
+if [ $windows -eq 0 ]; then
+  wait_until "[ \"\$(xdotool getwindowfocus)\" = \"$win\" ]" || fail "the running copy did not come to the front"
+fi
+[ "$(xdotool search --onlyvisible --name '^Zarvel v' | wc -l)" -eq 1 ] || fail "a second window showed"
+xdotool windowkill "$other_win"
+save_as handed
+cmp -s "$handed" "$schemes/handed.wsc" || fail "the running copy did not load the handed file"
+saved=$((saved + 1))
 
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 

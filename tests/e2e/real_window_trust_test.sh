@@ -135,8 +135,7 @@ save_as typed_redone
 make_scheme "$work/handed.wsc" 77
 "$other_program" "$work/handed.wsc" >"$work/other.log" 2>&1 &
 private_x_track $!
-other_win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel drag source$' | head -n 1) || true
-[ -n "$other_win" ] || fail "the other program's window did not show"
+other_win=$(find_window '^Zarvel drag source$') || fail "the other program's window did not show"
 timeout 5 xdotool windowfocus --sync "$other_win" || fail "cannot focus the other window"
 timeout 10 "$program" "$work/handed.wsc" || fail "the second start did not end at once"
 wait_until "[ \"\$(xdotool getwindowfocus)\" = \"$win\" ]" || fail "the running copy did not come to the front"

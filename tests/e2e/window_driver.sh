@@ -7,6 +7,8 @@
 #   wait_until CONDITION   polls CONDITION for up to five seconds
 #   move_in WIN X Y        the pointer to X,Y inside WIN, in pixels
 #   px TWIPS               pixels (15 twips a pixel)
+#   find_window NAME       the first visible window whose name matches the pattern, waiting
+#                          up to 20 seconds
 #   focus_window           gives the main window the keyboard
 #   input_box              gives the keyboard to the program's open box ("Zarvel")
 
@@ -40,6 +42,17 @@ wait_until() {
   return 1
 }
 
+find_window() {
+  local found _
+  for _ in $(seq 100); do
+    # A window that closes while xdotool looks at it makes it fail: look again.
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
 start_editor() {
   # One process, so that $app_pid is the editor's own.
   "${launcher[@]}" "$program" "$@" >>"$work/app.log" 2>&1 &
@@ -47,17 +60,17 @@ start_editor() {
   private_x_track "$app_pid"
   # The main window's caption carries the version; the program's boxes are titled "Zarvel"
   # alone.
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarvel v' | head -n 1) || true
-  [ -n "$win" ] || fail "the window did not show"
+  win=$(find_window '^Zarvel v') || fail "the window did not show"
 }
 
 px() { echo $(( ($1) / 15 )); }
 
 move_in() {
   # xwininfo, not xdotool's geometry: that counts a window manager's frame twice.
-  local x y
-  x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
-  y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+  local info x y
+  info=$(xwininfo -id "$1" 2>&1) || fail "no window $1 to point into: $info"
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
   xdotool mousemove $((x + $2)) $((y + $3))
 }
 
@@ -65,7 +78,6 @@ focus_window() { timeout 5 xdotool windowfocus --sync "$win" || fail "cannot foc
 
 input_box() {
   local box
-  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zarvel$' | head -n 1) || true
-  [ -n "$box" ] || fail "no box of the program's showed"
+  box=$(find_window '^Zarvel$') || fail "no box of the program's showed"
   timeout 5 xdotool windowfocus --sync "$box" || fail "cannot focus the program's box"
 }

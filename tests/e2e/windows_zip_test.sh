@@ -10,8 +10,9 @@ drag_source=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 player=$(mktemp -d)
-trap 'rm -rf "$player"' EXIT
 export WINEPREFIX=$player/wine-prefix
+# Whatever still runs in the player's prefix ends with it, passed test or not.
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$player"' EXIT
 game=$player/game
 mkdir -p "$game/User/Schemes"
 touch "$game/WA.exe"
