@@ -7,22 +7,20 @@ namespace modSchemes {
 
 namespace {
 
-// UTF-8 bytes and UTF-16 units alike: everything this looks for is below 0x80, where
-// both encodings agree with ASCII.
-template <typename Char>
+using Char = wchar_t;
+
+// Everything this looks for but the superscripts is below 0x80, where a wide unit is ASCII.
 std::uint32_t unit(Char ch) {
   return static_cast<std::make_unsigned_t<Char>>(ch);
 }
 
-template <typename Char>
 char asciiUpper(Char ch) {
   const std::uint32_t u = unit(ch);
   if (u >= 'a' && u <= 'z') return static_cast<char>(u - 'a' + 'A');
   return u < 0x80 ? static_cast<char>(u) : '\0';
 }
 
-template <typename Char>
-bool equalsAsciiUpper(std::basic_string_view<Char> text, std::string_view upper) {
+bool equalsAsciiUpper(std::wstring_view text, std::string_view upper) {
   if (text.size() != upper.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (asciiUpper(text[i]) != upper[i]) return false;
@@ -32,21 +30,15 @@ bool equalsAsciiUpper(std::basic_string_view<Char> text, std::string_view upper)
 
 // COM and LPT take a digit, 0 included, or one of the superscripts 1, 2 and 3 that
 // Windows matches as well.
-template <typename Char>
-bool isPortNumber(std::basic_string_view<Char> rest) {
+bool isPortNumber(std::wstring_view rest) {
   if (rest.size() == 1 && unit(rest[0]) >= '0' && unit(rest[0]) <= '9') return true;
-  if constexpr (sizeof(Char) == 1) {
-    return rest == "\xC2\xB9" || rest == "\xC2\xB2" || rest == "\xC2\xB3";
-  } else {
-    return rest.size() == 1 &&
-           (unit(rest[0]) == 0xB9 || unit(rest[0]) == 0xB2 || unit(rest[0]) == 0xB3);
-  }
+  return rest.size() == 1 &&
+         (unit(rest[0]) == 0xB9 || unit(rest[0]) == 0xB2 || unit(rest[0]) == 0xB3);
 }
 
 // A device name stays one whatever follows its first dot ("nul.txt.wsc" is NUL), and
 // with spaces before that dot.
-template <typename Char>
-bool isDeviceName(std::basic_string_view<Char> name) {
+bool isDeviceName(std::wstring_view name) {
   auto stem = name.substr(0, name.find(Char('.')));
   while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
   for (std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
@@ -58,8 +50,7 @@ bool isDeviceName(std::basic_string_view<Char> name) {
          isPortNumber(stem.substr(3));
 }
 
-template <typename Char>
-std::optional<std::string> problemOf(std::basic_string_view<Char> name) {
+std::optional<std::string> problemOf(std::wstring_view name) {
   if (name.empty()) return "A file name cannot be empty";
   for (const Char ch : name) {
     const std::uint32_t u = unit(ch);
@@ -82,10 +73,6 @@ std::optional<std::string> problemOf(std::basic_string_view<Char> name) {
 
 std::optional<std::string> windowsNameProblem(std::wstring_view fileName) {
   return problemOf(fileName);
-}
-
-std::optional<std::string> windowsNameProblem(std::string_view utf8FileName) {
-  return problemOf(utf8FileName);
 }
 
 }  // namespace modSchemes

@@ -71,6 +71,24 @@ std::filesystem::path fromUtf8(const char* name) {
   return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(name)));
 }
 
+// The name as wide text, as Windows holds it (UTF-32 where wchar_t is that wide). The rows
+// are well-formed UTF-8.
+std::wstring wideName(const char* name) {
+#ifdef _WIN32
+  return fromUtf8(name).native();
+#else
+  std::wstring wide;
+  for (const auto* at = reinterpret_cast<const unsigned char*>(name); *at != 0;) {
+    const int length = *at < 0x80 ? 1 : *at < 0xE0 ? 2 : *at < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? *at : *at & (0x7F >> length);
+    for (int k = 1; k < length; ++k) code = (code << 6) | (at[k] & 0x3F);
+    wide.push_back(static_cast<wchar_t>(code));
+    at += length;
+  }
+  return wide;
+#endif
+}
+
 // Joined as text: on Windows, "a:b" after "/" would be taken for a drive.
 std::filesystem::path inside(const std::filesystem::path& folder, const char* name) {
   return folder.native() + std::filesystem::path::preferred_separator + fromUtf8(name).native();
@@ -587,19 +605,16 @@ class WindowsNameRule : public testing::TestWithParam<NameRow> {};
 
 TEST_P(WindowsNameRule, JudgesTheName) {
   const auto& row = GetParam();
-  const auto utf8 = windowsNameProblem(std::string_view(row.fileName));
-  const auto native = windowsNameProblem(fromUtf8(row.fileName).native());
-  EXPECT_EQ(utf8.has_value(), row.refusedOnWindows);
-  EXPECT_EQ(native.has_value(), row.refusedOnWindows);
-  if (utf8) {
-    EXPECT_FALSE(utf8->empty());
+  const auto problem = windowsNameProblem(wideName(row.fileName));
+  EXPECT_EQ(problem.has_value(), row.refusedOnWindows);
+  if (problem) {
+    EXPECT_FALSE(problem->empty());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WindowsNameRule, testing::ValuesIn(nameRows()), rowName);
 
 TEST(WindowsNameProblem, EmptyNameIsRefused) {
-  EXPECT_TRUE(windowsNameProblem(std::string_view()));
   EXPECT_TRUE(windowsNameProblem(std::wstring_view()));
 }
 
