@@ -44,6 +44,9 @@ int remainingMs(const QDeadlineTimer& deadline) {
   return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
 }
 
+// Sends a well-formed message to the copy listening under `name`, in the system's own way.
+bool sendMessage(const QString& name, const QByteArray& message, const QDeadlineTimer& deadline);
+
 }  // namespace
 
 QString handoverName(const QString& lockPath) {
@@ -258,10 +261,9 @@ bool HandoverServer::listen(const QString& name) {
   return true;
 }
 
-bool handOver(const QString& name, const QString& path, int timeoutMs) {
-  const QByteArray message = toPathBytes(path);
-  if (!handoverPath(message)) return false;
-  const QDeadlineTimer deadline(timeoutMs);
+namespace {
+
+bool sendMessage(const QString& name, const QByteArray& message, const QDeadlineTimer& deadline) {
   const std::wstring pipeName = handoverPipeName(name);
   OwnedHandle pipe;
   for (;;) {
@@ -301,6 +303,8 @@ bool handOver(const QString& name, const QString& path, int timeoutMs) {
   DWORD written = 0;
   return ::GetOverlappedResult(pipe.get(), &overlapped, &written, TRUE) && written == size;
 }
+
+}  // namespace
 
 #else
 
@@ -361,10 +365,9 @@ bool HandoverServer::listen(const QString& name) {
   return true;
 }
 
-bool handOver(const QString& name, const QString& path, int timeoutMs) {
-  const QByteArray message = toPathBytes(path);
-  if (!handoverPath(message)) return false;
-  const QDeadlineTimer deadline(timeoutMs);
+namespace {
+
+bool sendMessage(const QString& name, const QByteArray& message, const QDeadlineTimer& deadline) {
   QLocalSocket socket;
   for (;;) {
     socket.connectToServer(name, QIODevice::WriteOnly);
@@ -385,6 +388,14 @@ bool handOver(const QString& name, const QString& path, int timeoutMs) {
   return true;
 }
 
+}  // namespace
+
 #endif
+
+bool handOver(const QString& name, const QString& path, int timeoutMs) {
+  const QByteArray message = toPathBytes(path);
+  if (!handoverPath(message)) return false;
+  return sendMessage(name, message, QDeadlineTimer(timeoutMs));
+}
 
 }  // namespace platform

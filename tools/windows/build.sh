@@ -8,22 +8,20 @@
 # it is missing: about 55 minutes on two cores, once.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
+qt=
 editor=(-DZARVEL_BUILD_GUI=ON)
 if [ "${1:-}" = --without-editor ]; then
   editor=(-DZARVEL_BUILD_GUI=OFF)
   shift
 else
-  editor+=(-DZARVEL_WINDOWS_QT="$("$top/tools/windows/build-qt.sh")")
+  qt=$("$top/tools/windows/build-qt.sh")
+  editor+=(-DZARVEL_WINDOWS_QT="$qt")
 fi
 linux_cli=$top/build/game/zarvel-cli
 # Another Qt (new build options) needs a fresh configure: CMake would keep finding the old one.
 fresh=()
 cached_qt=$(sed -n 's/^ZARVEL_WINDOWS_QT:[A-Z]*=//p' "$top/build-windows/CMakeCache.txt" 2>/dev/null || true)
-for arg in "${editor[@]}"; do
-  case $arg in
-    -DZARVEL_WINDOWS_QT=*) [ -n "$cached_qt" ] && [ "$cached_qt" != "${arg#*=}" ] && fresh=(--fresh) ;;
-  esac
-done
+if [ -n "$qt" ] && [ -n "$cached_qt" ] && [ "$cached_qt" != "$qt" ]; then fresh=(--fresh); fi
 cmake "${fresh[@]}" -S "$top" -B "$top/build-windows" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/tools/windows/mingw-toolchain.cmake" \
   -DZARVEL_LINUX_CLI="$([ -x "$linux_cli" ] && echo "$linux_cli")" \
