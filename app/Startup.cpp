@@ -3,16 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <utility>
 
 #include "app/Caption.h"
 #include "commands/Messages.h"
 #include "platform/Paths.h"
-#include "core/SchemeRecord.h"
 #include "window/frmMain.h"
 
 namespace app {
@@ -21,10 +18,6 @@ namespace {
 
 // While a box is open, a load would change the scheme under it.
 constexpr int kBoxOpenRetryMs = 100;
-
-void disable(const frmMain& window, const char* name) {
-  if (auto* control = window.control<QWidget>(QLatin1String(name))) control->setEnabled(false);
-}
 
 // The file to open, with its full path: a copy that runs already has a
 // current folder of its own.
@@ -112,33 +105,14 @@ std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment) {
   }
   if (!file.isEmpty()) zarvel->waiting_.push_back({file, false});
   const platform::SchemePaths paths = platform::buildPaths(environment.programFolder);
+  const WindowStart start = lookAtGameFolder(paths);
   // The warning comes before the window exists: the window's timers start
   // with it, and they must not tick inside the warning's event loop.
-  const bool schemesFolderFound = platform::PathFileExists(paths.schemesFolder);
-  if (!schemesFolderFound) environment.prompt.message(schemesFolderWarning(paths.schemesFolder));
+  if (!start.schemesFolderFound) environment.prompt.message(schemesFolderWarning(paths.schemesFolder));
 
   zarvel->window_ = std::make_unique<frmMain>(
-      WindowServices{zarvel->source_, environment.prompt, environment.shell, paths});
-  frmMain& window = *zarvel->window_;
-  window.setWindowTitle(windowCaption());
-  if (!schemesFolderFound) {
-    for (const char* name : {"cmdSaveRnd", "chkAutoGen", "cmdSave"}) disable(window, name);
-  }
-  const std::array<std::pair<const QString&, const char*>, 3> launchers{{
-      {paths.gamePath, "cmdStart"},
-      {paths.mirkoltPath, "cmdMirkolt"},
-      {paths.duskwinPath, "cmdDuskwin"},
-  }};
-  for (const auto& [path, button] : launchers) {
-    if (!platform::PathFileExists(path)) disable(window, button);
-  }
-
-  window.record() = modSchemes::defaultRecord();
-  window.ShowScheme();
-  if (auto* save = window.control<QWidget>(QStringLiteral("cmdSave"))) {
-    save->setToolTip(paths.schemesFolder);
-  }
-  window.SetUpWindow();
+      WindowServices{zarvel->source_, environment.prompt, environment.shell, paths}, start);
+  zarvel->window_->setWindowTitle(windowCaption());
   return zarvel;
 }
 

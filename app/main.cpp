@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "platform/DialogPrompt.h"
+#include "platform/desktop/DesktopShell.h"
+#include "platform/desktop/DialogPrompt.h"
 #include "platform/Paths.h"
-#include "app/ShownReport.h"
 #include "app/Startup.h"
 #include "window/frmMain.h"
 
@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
   if (!zarvel) return 0;
   application.setWindowIcon(zarvel->window().windowIcon());
   prompt.setParentWindow(&zarvel->window());
-  app::reportShownWhenAsked(zarvel->window());
   zarvel->show();
   return application.exec();
 }

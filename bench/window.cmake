@@ -1,4 +1,9 @@
-# Start-up yardstick: a bare Qt window of about the editor's size
-# (startup/startup_vs_bare.sh compares the two).
+# Start-up yardstick: a bare Qt window of about the editor's size, and the X client that
+# times both from outside (startup/startup_vs_bare.sh compares the two).
 add_executable(zarvel_bare_window startup/bare_window.cpp)
 target_link_libraries(zarvel_bare_window PRIVATE Qt6::Widgets)
+find_package(X11 REQUIRED)
+add_executable(zarvel_map_probe startup/map_probe.cpp)
+target_link_libraries(zarvel_map_probe PRIVATE X11::X11)
+set_target_properties(zarvel_bare_window zarvel_map_probe PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

@@ -26,22 +26,22 @@ void AutoGeneration::autoClicked(bool ticked) {
     ticked = false;
   }
   setOn(ticked);
-  counterCommand(-1);
+  resetCounter();
 }
 
-void AutoGeneration::counterCommand(int button) {
-  if (button == -1) {
-    counter_ = 0;
-    setCaption(idleCaption());
-  } else if (button == -2) {
-    ++counter_;
-    setCaption(QStringLiteral("Generated: ") + QString::number(counter_));
-  }
+void AutoGeneration::resetCounter() {
+  counter_ = 0;
+  setCaption(idleCaption());
+}
+
+void AutoGeneration::countSaved() {
+  ++counter_;
+  setCaption(QStringLiteral("Generated: ") + QString::number(counter_));
 }
 
 void AutoGeneration::tick() {
   if (GenerateAndSaveScheme(source_, schemesFolder_, switches_())) {
-    counterCommand(-2);
+    countSaved();
     return;
   }
   // Stopped before the message: its event loop must not run another tick.

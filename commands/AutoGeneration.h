@@ -13,8 +13,8 @@ namespace commands {
 
 // Automatic generation behind the "Auto" check box: while on, every tick of a
 // 1 ms timer saves one random scheme and counts it on the "Randomize && Save"
-// button. The window forwards the box's clicks and moves and follows the
-// signals; it holds no state of its own for this.
+// button. The window forwards the box's clicks and follows the signals; it
+// holds no state of its own for this.
 class AutoGeneration : public QObject {
   Q_OBJECT
  public:
@@ -32,9 +32,10 @@ class AutoGeneration : public QObject {
 
   // The click of the box, after the toolkit flipped it to `ticked`.
   void autoClicked(bool ticked);
-  // The box's mouse move: button -1 resets the counter, -2 counts one scheme,
-  // anything else (the real buttons) does nothing.
-  void counterCommand(int button);
+  // The count of schemes saved since Auto was last switched, shown on the
+  // "Randomize && Save" button.
+  void resetCounter();
+  void countSaved();
   // One tick of the timer.
   void tick();
 

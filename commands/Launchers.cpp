@@ -4,8 +4,14 @@
 
 namespace commands {
 
-void launch(platform::Shell& shell, const QString& path) {
-  if (platform::PathFileExists(path)) shell.open(path, QString());
+void launch(platform::Shell& shell, platform::Prompt& prompt, const QString& path) {
+  if (!platform::PathFileExists(path)) return;
+  const platform::OpenResult result = shell.open(path, QString());
+  if (result) return;
+  const QString shown = platform::readableName(path);
+  prompt.message(warning(joinLines({QStringLiteral("Cannot start ") + platform::fileNamePart(shown) +
+                                        QStringLiteral(": ") + result.failure,
+                                    QString(), shown})));
 }
 
 void openSchemesFolder(platform::Shell& shell, const QString& schemesFolder,

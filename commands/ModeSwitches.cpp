@@ -1,14 +1,8 @@
 #include "commands/ModeSwitches.h"
 
 #include "generator/GenerateRandomScheme.h"
-#include "generator/GeneratedName.h"
 
 namespace commands {
-
-QString schemeFilePrefix(const ModeSwitches& switches) {
-  return QString::fromStdString(modSchemes::generatedNamePrefix(
-      switches.noWeapons, switches.walkForWeapons, switches.overkill));
-}
 
 modSchemes::SchemeRecord Randomize(modSchemes::RandomSource& source, const ModeSwitches& switches) {
   return modSchemes::GenerateRandomScheme(source, switches.noWeapons, switches.walkForWeapons,

@@ -16,9 +16,6 @@ struct ModeSwitches {
   bool operator==(const ModeSwitches&) const = default;
 };
 
-// "~" + mode letters ("D", or "W" and/or "N") + "O" when overkill + "_".
-QString schemeFilePrefix(const ModeSwitches& switches);
-
 // The Randomize command: a fresh record in the mode the switches choose.
 modSchemes::SchemeRecord Randomize(modSchemes::RandomSource& source, const ModeSwitches& switches);
 

@@ -1,4 +1,4 @@
-zarvel_add_test(commands_tests QT
+zarvel_add_test(commands_tests QT_CORE
   SOURCES
     commands/ModeSwitchesTest.cpp
     commands/SaveAsTest.cpp

@@ -10,7 +10,7 @@ zarvel_add_test(zarvel_platform_tests QT
     ${CMAKE_CURRENT_LIST_DIR}/platform/TickerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/SingleInstanceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/HandoverTest.cpp
-  LIBS zarvel_platform)
+  LIBS zarvel_platform_desktop)
 target_compile_definitions(zarvel_platform_tests PRIVATE
   ZARVEL_LOCK_HOLDER="$<TARGET_FILE:zarvel_lock_holder>")
 add_dependencies(zarvel_platform_tests zarvel_lock_holder)

@@ -19,6 +19,7 @@
 #include "window/WeaponGrid.h"
 #include "window/WidgetLook.h"
 #include "resources/ZarvelResources.h"
+#include "platform/Shell.h"
 
 namespace {
 
@@ -63,7 +64,16 @@ QString weaponName(int slot) {
 
 }  // namespace
 
-frmMain::frmMain(const WindowServices& services, QWidget* parent)
+WindowStart lookAtGameFolder(const platform::SchemePaths& paths) {
+  WindowStart start;
+  start.schemesFolderFound = platform::PathFileExists(paths.schemesFolder);
+  for (std::size_t i = 0; i < commands::kLaunchers.size(); ++i) {
+    start.launcherFound[i] = platform::PathFileExists(paths.*commands::kLaunchers[i].path);
+  }
+  return start;
+}
+
+frmMain::frmMain(const WindowServices& services, const WindowStart& start, QWidget* parent)
     : QWidget(parent), services_(services) {
   prepareFontsAndResources();
   setObjectName(QStringLiteral("frmMain"));
@@ -97,6 +107,11 @@ frmMain::frmMain(const WindowServices& services, QWidget* parent)
       button->setStyle(marks);
     }
   }
+  disableWhatIsMissing(start);
+
+  record_ = start.record;
+  ShowScheme();
+  SetUpWindow();
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -256,6 +271,17 @@ void frmMain::buildWeaponsPage() {
     connect(box, &QLineEdit::textChanged, this, [this, column] { EditAllChanged(column); });
     TrackVisits(box);
     editAll_[k] = box;
+  }
+}
+
+void frmMain::disableWhatIsMissing(const WindowStart& start) {
+  if (!start.schemesFolderFound) {
+    for (const char* name : {"cmdSaveRnd", "chkAutoGen", "cmdSave"}) {
+      control(QLatin1String(name))->setEnabled(false);
+    }
+  }
+  for (std::size_t i = 0; i < commands::kLaunchers.size(); ++i) {
+    if (!start.launcherFound[i]) control(QLatin1String(commands::kLaunchers[i].button))->setEnabled(false);
   }
 }
 

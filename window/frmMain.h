@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "commands/Launchers.h"
 #include "commands/UndoHistory.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
@@ -35,28 +36,35 @@ struct WindowServices {
   platform::SchemePaths paths;
 };
 
+// What the window starts with: the scheme, and what start-up found of the game's folder.
+struct WindowStart {
+  modSchemes::SchemeRecord record = modSchemes::defaultRecord();
+  bool schemesFolderFound = false;
+  std::array<bool, commands::kLaunchers.size()> launcherFound{};  // in the launchers' order
+};
+
+// The default scheme in the game's folder as it is now.
+WindowStart lookAtGameFolder(const platform::SchemePaths& paths);
+
 // The editor's one window: the current scheme on two pages, "Main options"
 // and "Weapons". Every control is named as the rest of the program knows it
 // ("txt(3)", "chk(7)", "txtB2(17)", "cmdSave"...) and found with control().
 class frmMain : public QWidget {
   Q_OBJECT
  public:
-  explicit frmMain(const WindowServices& services, QWidget* parent = nullptr);
+  // Ready to show: the record on display and the controls that start-up found no use for
+  // disabled.
+  frmMain(const WindowServices& services, const WindowStart& start, QWidget* parent = nullptr);
 
   modSchemes::SchemeRecord& record() { return record_; }
   const modSchemes::SchemeRecord& record() const { return record_; }
   const QString& currentFileName() const { return currentFileName_; }
-  const platform::SchemePaths& paths() const { return services_.paths; }
-  const WindowServices& services() const { return services_; }
 
   // Puts the whole record into the controls; every control whose value
   // changes writes it back through its own change handling.
   void ShowScheme();
   // Brings the landscape-objects byte into 12..247 and shows it.
   void RefreshLandscapeObjects();
-  // The run-time layout that ends start-up: flat, disabled value boxes, the
-  // weapon grid, the pictures.
-  void SetUpWindow();
   // Loads a scheme file into the editor, or with nameOnly just makes it the
   // current file. A file that is not a scheme is refused with a message.
   void LoadSchemeFile(const QString& path, bool nameOnly);
@@ -83,6 +91,10 @@ class frmMain : public QWidget {
   void buildMainOptions();
   void buildWeaponsPage();
   void buildCommands();
+  void disableWhatIsMissing(const WindowStart& start);
+  // The run-time layout that ends start-up: flat, disabled value boxes, the
+  // weapon grid, the pictures.
+  void SetUpWindow();
 
   // One change of the scheme as the user made it. The outermost scope takes
   // the record and file name when it opens and adds the step to the undo

@@ -11,24 +11,12 @@
 #include "commands/LuckyWatcher.h"
 #include "window/ModeSwitchBoxes.h"
 #include "commands/ModeSwitches.h"
-#include "window/MouseMoveEntry.h"
 #include "commands/SaveAs.h"
 #include "window/UndoKeys.h"
 #include "window/WidgetLook.h"
 #include "window/frmMain.h"
 
 namespace {
-
-struct Launcher {
-  const char* button;
-  QString platform::SchemePaths::*path;
-};
-
-constexpr std::array<Launcher, 3> kLaunchers{{
-    {"cmdStart", &platform::SchemePaths::gamePath},
-    {"cmdMirkolt", &platform::SchemePaths::mirkoltPath},
-    {"cmdDuskwin", &platform::SchemePaths::duskwinPath},
-}};
 
 const QColor kAutoOnColour(255, 0, 0);
 
@@ -45,8 +33,9 @@ void frmMain::buildCommands() {
   auto* undoKeys = new UndoKeys(this);
   connect(undoKeys, &UndoKeys::undo, this, &frmMain::Undo);
   connect(undoKeys, &UndoKeys::redo, this, &frmMain::Redo);
-  connect(control<QPushButton>(QStringLiteral("cmdSave")), &QPushButton::clicked, this,
-          &frmMain::SaveAs);
+  auto* save = control<QPushButton>(QStringLiteral("cmdSave"));
+  save->setToolTip(schemesFolder);
+  connect(save, &QPushButton::clicked, this, &frmMain::SaveAs);
   connect(control<QPushButton>(QStringLiteral("cmdFixer")), &QPushButton::clicked, this,
           &frmMain::FixCurrentScheme);
 
@@ -60,8 +49,6 @@ void frmMain::buildCommands() {
   autoGeneration_->setObjectName(QStringLiteral("tmrAutoGen"));
   auto* autoBox = control<QCheckBox>(QStringLiteral("chkAutoGen"));
   connect(autoBox, &QCheckBox::clicked, autoGeneration_, &commands::AutoGeneration::autoClicked);
-  connect(new MouseMoveEntry(autoBox), &MouseMoveEntry::moved, autoGeneration_,
-          &commands::AutoGeneration::counterCommand);
   connect(autoGeneration_, &commands::AutoGeneration::untickAuto, autoBox,
           [autoBox] { autoBox->setChecked(false); });
   connect(autoGeneration_, &commands::AutoGeneration::activeChanged, autoBox, [autoBox](bool on) {
@@ -72,10 +59,10 @@ void frmMain::buildCommands() {
           &QPushButton::setText);
 
   platform::Shell& shell = services_.shell;
-  for (const Launcher& item : kLaunchers) {
+  for (const commands::Launcher& item : commands::kLaunchers) {
     const QString& path = services_.paths.*item.path;
     connect(control<QPushButton>(QLatin1String(item.button)), &QPushButton::clicked, this,
-            [&shell, &path] { commands::launch(shell, path); });
+            [&shell, &prompt, &path] { commands::launch(shell, prompt, path); });
   }
   for (EventLabel* label : dropLabels_) {
     connect(label, &EventLabel::clicked, this, [&shell, &schemesFolder, label] {

@@ -45,7 +45,9 @@ class QuietPrompt : public platform::Prompt {
 
 class NoShell : public platform::Shell {
  public:
-  bool open(const QString&, const QString&) override { return false; }
+  platform::OpenResult open(const QString&, const QString&) override {
+    return platform::OpenResult::failed(QStringLiteral("nothing starts here"));
+  }
 };
 
 double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
@@ -87,10 +89,8 @@ int main(int argc, char** argv) {
   modSchemes::MersenneSource source(modSchemes::clockSeed());
   QuietPrompt prompt;
   NoShell shell;
-  frmMain window(WindowServices{source, prompt, shell, platform::buildPaths(game.path())});
-  window.record() = modSchemes::defaultRecord();
-  window.ShowScheme();
-  window.SetUpWindow();
+  const platform::SchemePaths paths = platform::buildPaths(game.path());
+  frmMain window(WindowServices{source, prompt, shell, paths}, lookAtGameFolder(paths));
   window.show();
 
   std::vector<Clock::time_point> ticks;

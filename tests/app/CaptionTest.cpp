@@ -61,7 +61,9 @@ TEST(Caption, ShowsTitleVersionAndCredit) {
   EXPECT_EQ(app::titleText(), QStringLiteral("Zarvel"));
   EXPECT_FALSE(credit.trimmed().isEmpty());
   for (const QChar c : credit) EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7f) << int(c.unicode());
-  EXPECT_EQ(app::windowCaption(), QStringLiteral("Zarvel v1.0.118 by ") + credit);
+  const app::ProgramVersion v = app::kProgramVersion;
+  EXPECT_EQ(app::windowCaption(),
+            QStringLiteral("Zarvel v%1.%2.%3 by ").arg(v.major).arg(v.minor).arg(v.revision) + credit);
 }
 
 TEST(Caption, PercentSignsInTheTextsStayAsTheyAre) {

@@ -28,6 +28,7 @@
 #include "support/ScriptedPrompt.h"
 #include "support/ScriptedSource.h"
 #include "app/Startup.h"
+#include "app/ZarvelVersion.h"
 #include "platform/Handover.h"
 #include "window/frmMain.h"
 
@@ -193,7 +194,9 @@ TEST_F(Startup, ShowsTheDefaultRecordUnderItsCaption) {
   expected[modSchemes::Field::LandscapeObjects] = 12;
   EXPECT_EQ(window.record(), expected);
   EXPECT_TRUE(window.currentFileName().isEmpty());
-  EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Zarvel v1.0.118 by ")));
+  const app::ProgramVersion v = app::kProgramVersion;
+  EXPECT_TRUE(window.windowTitle().startsWith(
+      QStringLiteral("Zarvel v%1.%2.%3 by ").arg(v.major).arg(v.minor).arg(v.revision)));
   EXPECT_FALSE(window.windowIcon().isNull());
 
   const QString tip = window.control(QStringLiteral("cmdSave"))->toolTip();

@@ -12,32 +12,18 @@
 #include <vector>
 
 #include "SchemeFolder.h"
-#include "support/ScriptedPrompt.h"
+#include "support/EventLoop.h"
 
 namespace {
 
 using commands::AutoGeneration;
 using commands::ModeSwitches;
 using commandstest::SchemeFolder;
+using testsupport::ModalPrompt;
+using testsupport::waitFor;
 
 const QString kIdle = QStringLiteral("Randomize && Save");
 const QString kStopping = QStringLiteral("Unknown error at automatic scheme generation. Stopping.");
-
-// A prompt whose message box runs its own event loop for a while, as a real
-// modal box does.
-struct ModalPrompt : testsupport::ScriptedPrompt {
-  int modalMs = 0;
-  std::function<void()> onMessage;
-  platform::Answer message(const platform::Message& m) override {
-    if (onMessage) onMessage();
-    if (modalMs > 0) {
-      QEventLoop loop;
-      QTimer::singleShot(modalMs, &loop, &QEventLoop::quit);
-      loop.exec();
-    }
-    return ScriptedPrompt::message(m);
-  }
-};
 
 class AutoGenerationTest : public ::testing::Test {
  protected:
@@ -54,12 +40,6 @@ class AutoGenerationTest : public ::testing::Test {
   }
 
   // Runs the event loop until `done` or two seconds have passed.
-  static bool waitFor(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 2000) QTest::qWait(2);
-    return done();
-  }
 
   SchemeFolder folder;
   ModalPrompt prompt;
@@ -121,38 +101,20 @@ TEST_F(AutoGenerationTest, EveryTickReadsTheSwitchesAfresh) {
   EXPECT_TRUE(files[1].startsWith(QStringLiteral("~WO_"))) << files[1].toStdString();
 }
 
-struct CommandCase {
-  const char* name;
-  int button;
-  int counter;
-  const char* caption;
-};
-
-// Names the row in test listings instead of dumping its bytes.
-void PrintTo(const CommandCase& row, std::ostream* out) { *out << row.name; }
-
-class AutoCounterCommand : public AutoGenerationTest,
-                           public ::testing::WithParamInterface<CommandCase> {};
-
-TEST_P(AutoCounterCommand, OnlyCommandsMoveTheCounter) {
+TEST_F(AutoGenerationTest, CounterCountsSavedSchemesUntilReset) {
   make(folder.path());
-  generation->counterCommand(-2);
-  generation->counterCommand(-2);
+  generation->countSaved();
+  generation->countSaved();
+  EXPECT_EQ(generation->counter(), 2);
+  EXPECT_EQ(generation->saveRandomCaption(), QStringLiteral("Generated: 2"));
 
-  generation->counterCommand(GetParam().button);
-
-  EXPECT_EQ(generation->counter(), GetParam().counter);
-  EXPECT_EQ(generation->saveRandomCaption(), QString::fromLatin1(GetParam().caption));
+  generation->resetCounter();
+  EXPECT_EQ(generation->counter(), 0);
+  EXPECT_EQ(generation->saveRandomCaption(), kIdle);
+  // A reset of an idle counter changes no caption.
+  generation->resetCounter();
+  EXPECT_EQ(captions, (QStringList{"Generated: 1", "Generated: 2", kIdle}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Buttons, AutoCounterCommand,
-                         ::testing::Values(CommandCase{"Reset", -1, 0, "Randomize && Save"},
-                                           CommandCase{"Step", -2, 3, "Generated: 3"},
-                                           CommandCase{"NoButton", 0, 2, "Generated: 2"},
-                                           CommandCase{"LeftButton", 1, 2, "Generated: 2"},
-                                           CommandCase{"AllButtons", 7, 2, "Generated: 2"},
-                                           CommandCase{"OtherNegative", -3, 2, "Generated: 2"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AutoGenerationTest, FailedTickStopsWithOneMessage) {
   make(folder.path());

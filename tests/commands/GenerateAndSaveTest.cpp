@@ -53,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NameCase{"Default", {false, false, false}, "~D_"},
                       NameCase{"DefaultOverkill", {false, false, true}, "~DO_"},
                       NameCase{"NoWeapons", {true, false, false}, "~N_"},
-                      NameCase{"WalkForWeaponsOverkill", {false, true, true}, "~WO_"}),
+                      NameCase{"NoWeaponsOverkill", {true, false, true}, "~NO_"},
+                      NameCase{"WalkForWeapons", {false, true, false}, "~W_"},
+                      NameCase{"WalkForWeaponsOverkill", {false, true, true}, "~WO_"},
+                      NameCase{"BothModes", {true, true, false}, "~WN_"},
+                      NameCase{"BothModesOverkill", {true, true, true}, "~WNO_"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GenerateAndSaveFiles, SameSchemeTwiceLandsInOneFile) {

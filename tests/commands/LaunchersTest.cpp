@@ -30,10 +30,12 @@ TEST_P(Launch, OpensOnlyWhatExists) {
   ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
   exe.close();
   testsupport::RecordingShell shell;
+  testsupport::ScriptedPrompt prompt;
   const QString path = game.root() + QString::fromLatin1(GetParam().relativePath);
 
-  commands::launch(shell, path);
+  commands::launch(shell, prompt, path);
 
+  EXPECT_TRUE(prompt.messages.empty());
   if (!GetParam().opened) {
     EXPECT_TRUE(shell.calls.empty());
     return;
@@ -51,11 +53,32 @@ INSTANTIATE_TEST_SUITE_P(Paths, Launch,
                                                       false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Launch, StartThatFailsSaysWhy) {
+  SchemeFolder game;
+  const QString path = game.root() + QStringLiteral("WA.exe");
+  QFile exe(path);
+  ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+  exe.close();
+  testsupport::RecordingShell shell;
+  shell.failure = QStringLiteral("wine is not installed");
+  testsupport::ScriptedPrompt prompt;
+
+  commands::launch(shell, prompt, path);
+
+  ASSERT_EQ(shell.calls.size(), 1u);
+  ASSERT_EQ(prompt.messages.size(), 1u);
+  const platform::Message& m = prompt.messages[0];
+  EXPECT_EQ(m.title, QStringLiteral("Zarvel"));
+  EXPECT_EQ(m.icon, platform::Icon::Warning);
+  EXPECT_EQ(m.buttons, platform::Buttons::Ok);
+  EXPECT_EQ(m.text, QStringLiteral("Cannot start WA.exe: wine is not installed\r\n\r\n") + path);
+}
+
 // Records the label's state at the moment the shell is called.
 struct LabelShell : testsupport::RecordingShell {
   const bool* labelEnabled = nullptr;
   std::vector<bool> enabledWhenOpened;
-  bool open(const QString& path, const QString& workingDir) override {
+  platform::OpenResult open(const QString& path, const QString& workingDir) override {
     enabledWhenOpened.push_back(*labelEnabled);
     return RecordingShell::open(path, workingDir);
   }

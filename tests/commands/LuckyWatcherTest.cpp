@@ -11,12 +11,14 @@
 #include <cmath>
 #include <functional>
 
-#include "support/ScriptedPrompt.h"
+#include "support/EventLoop.h"
 #include "support/ScriptedSource.h"
 
 namespace {
 
 using commands::LuckyWatcher;
+using testsupport::ModalPrompt;
+using testsupport::waitFor;
 
 const QDateTime kNow(QDate(2031, 12, 24), QTime(21, 5, 9));
 
@@ -33,33 +35,6 @@ class IncreasingSource : public modSchemes::RandomSource {
  private:
   std::uint32_t state_ = 0;
 };
-
-// Counts how many of its boxes are open at once; each stays open for a while
-// with the event loop running, as a modal box does.
-struct ModalPrompt : testsupport::ScriptedPrompt {
-  int modalMs = 0;
-  int open = 0;
-  int deepest = 0;
-  std::function<void()> onMessage;
-  platform::Answer message(const platform::Message& m) override {
-    deepest = std::max(deepest, ++open);
-    if (onMessage) onMessage();
-    if (modalMs > 0) {
-      QEventLoop loop;
-      QTimer::singleShot(modalMs, &loop, &QEventLoop::quit);
-      loop.exec();
-    }
-    --open;
-    return ScriptedPrompt::message(m);
-  }
-};
-
-bool waitFor(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < 2000) QTest::qWait(2);
-  return done();
-}
 
 QString localised(const char* number) {
   return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale::system().decimalPoint());

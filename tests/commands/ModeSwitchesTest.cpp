@@ -11,34 +11,15 @@ using commands::ModeBox;
 using commands::ModeBoxes;
 using commands::ModeSwitches;
 
-struct PrefixCase {
+struct SwitchCase {
   const char* name;
   ModeSwitches switches;
-  const char* prefix;
 };
 
 // Names the row in test listings instead of dumping its bytes.
-void PrintTo(const PrefixCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const SwitchCase& row, std::ostream* out) { *out << row.name; }
 
-class SchemeFilePrefix : public ::testing::TestWithParam<PrefixCase> {};
-
-TEST_P(SchemeFilePrefix, LettersFollowTheSwitches) {
-  EXPECT_EQ(commands::schemeFilePrefix(GetParam().switches), QString::fromLatin1(GetParam().prefix));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Modes, SchemeFilePrefix,
-    ::testing::Values(PrefixCase{"Default", {false, false, false}, "~D_"},
-                      PrefixCase{"DefaultOverkill", {false, false, true}, "~DO_"},
-                      PrefixCase{"NoWeapons", {true, false, false}, "~N_"},
-                      PrefixCase{"NoWeaponsOverkill", {true, false, true}, "~NO_"},
-                      PrefixCase{"WalkForWeapons", {false, true, false}, "~W_"},
-                      PrefixCase{"WalkForWeaponsOverkill", {false, true, true}, "~WO_"},
-                      PrefixCase{"BothModes", {true, true, false}, "~WN_"},
-                      PrefixCase{"BothModesOverkill", {true, true, true}, "~WNO_"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-class RandomizeFlags : public ::testing::TestWithParam<PrefixCase> {};
+class RandomizeFlags : public ::testing::TestWithParam<SwitchCase> {};
 
 // Same seed, same draws: Randomize must hand N, W and O to the generator in
 // its own order (noWeapons, walkForWeapons, overkill).
@@ -51,9 +32,9 @@ TEST_P(RandomizeFlags, PassesSwitchesInGeneratorOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RandomizeFlags,
-                         ::testing::Values(PrefixCase{"Default", {false, false, false}, ""},
-                                           PrefixCase{"NoWeaponsOverkill", {true, false, true}, ""},
-                                           PrefixCase{"WalkForWeapons", {false, true, false}, ""}),
+                         ::testing::Values(SwitchCase{"Default", {false, false, false}},
+                                           SwitchCase{"NoWeaponsOverkill", {true, false, true}},
+                                           SwitchCase{"WalkForWeapons", {false, true, false}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RandomizeFlags, ModesGiveDifferentSchemes) {

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/DialogPrompt.h"
+#include "platform/desktop/DialogPrompt.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/Shell.h"
+#include "platform/desktop/DesktopShell.h"
 
 namespace {
 
@@ -113,13 +113,16 @@ TEST_F(DesktopShellTest, FoldersAndOtherFilesGoToTheDesktopHandler) {
 }
 #endif
 
-TEST_F(WineShellTest, ProgramWithoutWineGoesToTheDesktopHandler) {
+// A desktop without Wine has nothing that runs a Windows program: handing it on would
+// start nothing and say nothing.
+TEST_F(WineShellTest, ProgramWithoutWineSaysWhyItCannotStart) {
   const QString game = path(QStringLiteral("WA.exe"));
   ASSERT_TRUE(writeFile(game, "MZ"));
   platform::DesktopShell shell(QString{});
-  EXPECT_TRUE(shell.open(game, QString()));
-  ASSERT_EQ(recorder.urls.size(), 1u);
-  EXPECT_EQ(recorder.urls[0].toLocalFile(), game);
+  const platform::OpenResult result = shell.open(game, QString());
+  EXPECT_FALSE(result.started);
+  EXPECT_EQ(result.failure, QStringLiteral("wine is not installed"));
+  EXPECT_TRUE(recorder.urls.empty());
 }
 
 TEST_F(WineShellTest, ProgramRunsUnderWineAsOneArgumentInItsWorkingFolder) {
@@ -160,7 +163,9 @@ TEST_F(DesktopShellTest, ProgramStartsInItsWorkingFolder) {
 
 TEST_F(DesktopShellTest, MissingProgramIsReportedNotHidden) {
   platform::DesktopShell shell;
-  EXPECT_FALSE(shell.open(path(QStringLiteral("WA.exe")), dir.path()));
+  const platform::OpenResult result = shell.open(path(QStringLiteral("WA.exe")), dir.path());
+  EXPECT_FALSE(result.started);
+  EXPECT_FALSE(result.failure.isEmpty());
 }
 #else
 TEST_F(DesktopShellTest, FolderNamedLikeAProgramOpensAsAFolder) {
@@ -178,7 +183,9 @@ TEST_F(WineShellTest, MissingWineIsReportedNotHidden) {
   const QString game = path(QStringLiteral("WA.exe"));
   ASSERT_TRUE(writeFile(game, "MZ"));
   platform::DesktopShell shell(path(QStringLiteral("no-such-wine")));
-  EXPECT_FALSE(shell.open(game, QString()));
+  const platform::OpenResult result = shell.open(game, QString());
+  EXPECT_FALSE(result.started);
+  EXPECT_TRUE(result.failure.contains(QStringLiteral("no-such-wine")));
 }
 
 }  // namespace

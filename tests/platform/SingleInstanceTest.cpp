@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/SingleInstance.h"
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -57,10 +62,18 @@ TEST_F(SingleInstanceTest, LockThatCannotBeMadeLetsTheProgramRun) {
 }
 #endif
 
-TEST(SingleInstanceDefault, LockLivesInThePerUserRuntimeFolder) {
-  const QString path = platform::SingleInstance::defaultLockPath();
-  EXPECT_TRUE(path.endsWith(QStringLiteral("/zarvel.lock")));
-  EXPECT_GT(path.size(), QStringLiteral("/zarvel.lock").size());
+#ifndef Q_OS_WIN
+// In a folder that others can write to (/tmp), anyone could hold the lock and stop every
+// start, or plant a link in its place.
+TEST(SingleInstanceDefault, LockLivesInAFolderOnlyTheUserCanWrite) {
+  const QFileInfo lock(platform::SingleInstance::defaultLockPath());
+  EXPECT_EQ(lock.fileName(), QStringLiteral("zarvel.lock"));
+  const QFileInfo folder(lock.path());
+  ASSERT_TRUE(folder.isDir()) << folder.filePath().toStdString();
+  EXPECT_EQ(folder.ownerId(), ::getuid());
+  EXPECT_FALSE(folder.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
+      << folder.filePath().toStdString();
 }
+#endif
 
 }  // namespace

@@ -7,17 +7,20 @@
 
 namespace testsupport {
 
+// Records every start; each one goes ahead, or fails with `failure` when that is set.
 class RecordingShell : public platform::Shell {
  public:
   struct Call {
     QString path;
     QString workingDir;
   };
-  bool open(const QString& path, const QString& workingDir) override {
+  platform::OpenResult open(const QString& path, const QString& workingDir) override {
     calls.push_back({path, workingDir});
-    return true;
+    if (failure.isEmpty()) return {};
+    return platform::OpenResult::failed(failure);
   }
   std::vector<Call> calls;
+  QString failure;
 };
 
 }  // namespace testsupport

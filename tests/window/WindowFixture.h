@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <cstdint>
@@ -34,16 +38,28 @@ class StepSource : public modSchemes::RandomSource {
   std::uint64_t taken_ = 0;
 };
 
-// The window as start-up leaves it: default record shown, set-up done, on
-// screen and active, so that events travel the way real ones do.
+// The window as start-up makes it, in a game folder with everything in place unless a
+// test gives its own: default record shown, on screen and active, so that events travel
+// the way real ones do.
 class WindowFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    window = std::make_unique<frmMain>(
-        WindowServices{source, prompt, shell, platform::buildPaths(programFolder())});
-    window->record() = modSchemes::defaultRecord();
-    window->ShowScheme();
-    window->SetUpWindow();
+  WindowFixture() {
+    for (const char* program : {"WA.exe", "#Mirkolt.exe", "_src_Duskwin/duskwin.exe"}) {
+      const QString path = fullGame.filePath(QLatin1String(program));
+      QDir().mkpath(QFileInfo(path).path());
+      QFile(path).open(QIODevice::WriteOnly);
+    }
+    QDir(fullGame.path()).mkpath(QStringLiteral("User/Schemes"));
+  }
+
+  void SetUp() override { open(shell); }
+
+  // Starts the window afresh with what the game folder holds now.
+  void open(platform::Shell& withShell) {
+    window.reset();
+    const platform::SchemePaths paths = platform::buildPaths(programFolder());
+    window = std::make_unique<frmMain>(WindowServices{source, prompt, withShell, paths},
+                                       lookAtGameFolder(paths));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QApplication::setActiveWindow(window.get());
@@ -54,8 +70,9 @@ class WindowFixture : public ::testing::Test {
     QTest::mouseMove(window.get(), QPoint(window->width() - 1, window->height() - 1));
   }
 
-  // The game folder the window believes it lives in.
-  virtual QString programFolder() const { return QStringLiteral("/nonexistent/zarvel"); }
+  // The game folder the window lives in.
+  virtual QString programFolder() const { return fullGame.path(); }
+  QString schemesFolder() const { return platform::buildPaths(programFolder()).schemesFolder; }
 
   template <typename T = QWidget>
   T* get(const QString& name) const {
@@ -125,6 +142,7 @@ class WindowFixture : public ::testing::Test {
   }
   void showMainPage() const { clickMark(get(QStringLiteral("bOption(0)"))); }
 
+  QTemporaryDir fullGame;
   StepSource source;
   testsupport::ScriptedPrompt prompt;
   testsupport::RecordingShell shell;

@@ -18,12 +18,13 @@
 #include "window/KeyPreview.h"
 #include "commands/LuckyWatcher.h"
 #include "commands/ModeSwitches.h"
-#include "window/MouseMoveEntry.h"
 #include "WindowFixture.h"
+#include "support/EventLoop.h"
 
 namespace {
 
 using commands::ModeSwitches;
+using testsupport::waitFor;
 
 const QString kIdle = QStringLiteral("Randomize && Save");
 const QString kStopping = QStringLiteral("Unknown error at automatic scheme generation. Stopping.");
@@ -33,7 +34,6 @@ class WindowCommands : public WindowFixture {
  protected:
   WindowCommands() { EXPECT_TRUE(QDir(game.path()).mkpath(QStringLiteral("User/Schemes"))); }
   QString programFolder() const override { return game.path(); }
-  QString schemesFolder() const { return window->paths().schemesFolder; }
   QStringList schemeFiles() const {
     return QDir(schemesFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
   }
@@ -68,12 +68,6 @@ class WindowCommands : public WindowFixture {
   // Long enough for a released key to count.
   static void settle() { QTest::qWait(KeyPreview::kSettleMs * 3); }
 
-  static bool waitFor(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 3000) QTest::qWait(2);
-    return done();
-  }
 
   QTemporaryDir game;
 };
@@ -430,17 +424,10 @@ TEST_F(WindowCommands, AutoSavesWhileTickedAndCountsOnTheButton) {
 TEST_F(WindowCommands, MovesOverAutoNeverTouchTheCounter) {
   auto* autoBox = get<QCheckBox>(QStringLiteral("chkAutoGen"));
   auto* generation = window->findChild<commands::AutoGeneration*>(QStringLiteral("tmrAutoGen"));
-  QSignalSpy entry(window->findChild<MouseMoveEntry*>(), &MouseMoveEntry::moved);
-
-  // A real pointer move without a button reaches the entry.
-  pointAt(autoBox);
-  ASSERT_GE(entry.count(), 1);
-  EXPECT_EQ(entry.last().at(0).toInt(), 0);
-
   clickMark(autoBox);
   ASSERT_TRUE(waitFor([&] { return generation->counter() >= 2; }));
+
   // Sent straight to the box: no event loop runs, so no tick comes between.
-  entry.clear();
   const int counter = generation->counter();
   const QString caption = get<QPushButton>(QStringLiteral("cmdSaveRnd"))->text();
   const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
@@ -453,9 +440,6 @@ TEST_F(WindowCommands, MovesOverAutoNeverTouchTheCounter) {
     QMouseEvent move(QEvent::MouseMove, at, autoBox->mapToGlobal(at), Qt::NoButton, state, {});
     QCoreApplication::sendEvent(autoBox, &move);
   }
-  std::vector<int> seen;
-  for (const QList<QVariant>& args : entry) seen.push_back(args.at(0).toInt());
-  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(generation->counter(), counter);
   EXPECT_EQ(get<QPushButton>(QStringLiteral("cmdSaveRnd"))->text(), caption);
   clickMark(autoBox);
@@ -505,7 +489,7 @@ void PrintTo(const LaunchCase& row, std::ostream* out) { *out << row.name; }
 // Notes whether the clicked label was greyed while the shell ran.
 struct WatchingShell : testsupport::RecordingShell {
   std::function<void()> during;
-  bool open(const QString& path, const QString& workingDir) override {
+  platform::OpenResult open(const QString& path, const QString& workingDir) override {
     if (during) during();
     return RecordingShell::open(path, workingDir);
   }
@@ -521,13 +505,17 @@ TEST_P(WindowLaunch, ClicksOpenWhatIsThere) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
+  // The buttons know what start-up found.
+  open(shell);
   QWidget* target = get(QLatin1String(c.control));
   if (target->parentWidget()->objectName() == "frMain2") showWeaponsPage();
+
+  // A program missing at start-up leaves its button disabled.
+  EXPECT_EQ(target->isEnabled(), c.opened != nullptr);
 
   QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
 
   EXPECT_TRUE(prompt.messages.empty());
-  EXPECT_TRUE(target->isEnabled());
   if (!c.opened) {
     EXPECT_TRUE(shell.calls.empty());
     return;
@@ -550,13 +538,25 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCase{"WeaponsPageLabel", "Label2", nullptr, "User/Schemes", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(WindowCommands, StartThatFailsSaysWhy) {
+  QFile game(this->game.filePath(QStringLiteral("WA.exe")));
+  ASSERT_TRUE(game.open(QIODevice::WriteOnly));
+  game.close();
+  shell.failure = QStringLiteral("wine is not installed");
+  open(shell);
+
+  QTest::mouseClick(get(QStringLiteral("cmdStart")), Qt::LeftButton);
+
+  ASSERT_EQ(shell.calls.size(), 1u);
+  ASSERT_EQ(prompt.messages.size(), 1u);
+  EXPECT_TRUE(prompt.messages[0].text.startsWith(
+      QStringLiteral("Cannot start WA.exe: wine is not installed")));
+}
+
 TEST_F(WindowCommands, LabelIsGreyedWhileTheFolderOpensAndQuietWithoutIt) {
   WatchingShell watching;
   // The window keeps the shell it was made with: make one that watches.
-  window = std::make_unique<frmMain>(
-      WindowServices{source, prompt, watching, platform::buildPaths(game.path())});
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  open(watching);
   auto* label = get<QLabel>(QStringLiteral("Label1"));
   std::vector<bool> enabledDuring;
   watching.during = [&] { enabledDuring.push_back(label->isEnabled()); };

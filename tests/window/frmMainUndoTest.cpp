@@ -28,8 +28,8 @@ class WindowUndo : public WindowFixture {
   using WindowFixture::window;
 
   void SetUp() override {
-    WindowFixture::SetUp();
     ASSERT_TRUE(QDir(game.path()).mkpath(QStringLiteral("User/Schemes")));
+    WindowFixture::SetUp();
     const QString base = writeScheme(QStringLiteral("base.wsc"), 3);
     ASSERT_TRUE(dropFiles({base}, QStringLiteral("frMain1")));
     ASSERT_TRUE(dropFiles({base}, QStringLiteral("frMain1")));
@@ -229,7 +229,7 @@ TEST_F(WindowUndo, ModeSwitchesAndFilesWrittenAreNoSteps) {
   clickMark(get(QStringLiteral("chk(2)")));
   clickMark(get(QStringLiteral("chkNoweapon")));
   QTest::mouseClick(get(QStringLiteral("cmdSaveRnd")), Qt::LeftButton);
-  ASSERT_EQ(QDir(window->paths().schemesFolder).entryList(QDir::Files).size(), 1);
+  ASSERT_EQ(QDir(schemesFolder()).entryList(QDir::Files).size(), 1);
 
   undo();
 

@@ -1,4 +1,4 @@
-#include "platform/DialogPrompt.h"
+#include "platform/desktop/DialogPrompt.h"
 
 #include <QLabel>
 #include <QLineEdit>
