@@ -12,6 +12,7 @@ upstream=${version%%+*}
 cache=${ZARVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zarvel}
 # What the editor uses, and nothing else. The windows platform plugin needs direct2d on:
 # without it, its DirectWrite font database is left out of Gui and the plugin does not link.
+# Direct 2D 1.1 only adds a second platform plugin, a whole other copy of the windows one.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++
@@ -21,6 +22,7 @@ qt_options=(
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF
   -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_direct2d1_1=OFF
 )
 # Other options make another Qt: the folder's name carries their digest.
 recipe=$(printf '%s\n' "${qt_options[@]}" | sha256sum | cut -c1-8)
