@@ -9,6 +9,7 @@
 namespace {
 
 using modSchemes::GenerateRandomScheme;
+using modSchemes::GenerationMode;
 using modSchemes::MersenneSource;
 using modSchemes::SchemeFingerprint;
 using modSchemes::SchemeRecord;
@@ -22,8 +23,9 @@ void ModeArgs(benchmark::internal::Benchmark* b) {
 }
 
 SchemeRecord Roll(MersenneSource& source, const benchmark::State& state) {
-  return GenerateRandomScheme(source, state.range(0) == 1, state.range(0) == 2,
-                              state.range(1) == 1);
+  constexpr GenerationMode kModes[] = {GenerationMode::Default, GenerationMode::NoWeapons,
+                                       GenerationMode::WalkForWeapons};
+  return GenerateRandomScheme(source, kModes[state.range(0)], state.range(1) == 1);
 }
 
 void BM_Generate(benchmark::State& state) {
@@ -48,7 +50,7 @@ BENCHMARK(BM_Draws475);
 
 void BM_Fingerprint(benchmark::State& state) {
   MersenneSource source(12345u);
-  const SchemeRecord record = GenerateRandomScheme(source, false, false, false);
+  const SchemeRecord record = GenerateRandomScheme(source, GenerationMode::Default, false);
   for (auto _ : state) {
     std::string name = SchemeFingerprint(record);
     benchmark::DoNotOptimize(name);

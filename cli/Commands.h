@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 #include "cli/Arguments.h"
 #include "cli/Console.h"
@@ -16,7 +15,8 @@ int runCheck(const CheckOptions& options, Console& console);
 int runFix(const FixOptions& options, Console& console);
 int runShow(const ShowOptions& options, Console& console);
 
-// Why a file was not taken, in a few words.
-std::string readErrorText(const modSchemes::ReadResult& result);
+// Tells on the error stream why a file was not taken, in a few words.
+void reportUnread(Console& console, const std::filesystem::path& file,
+                  const modSchemes::ReadResult& result);
 
 }  // namespace zarvelcli

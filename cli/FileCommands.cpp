@@ -1,3 +1,5 @@
+#include <string>
+
 #include "cli/Commands.h"
 #include "cli/Utf8Path.h"
 #include "core/Fingerprint.h"
@@ -16,17 +18,7 @@ bool isVerdict(ReadError error) {
          error == ReadError::BadVersion;
 }
 
-void reportUnread(Console& console, const fs::path& file, const modSchemes::ReadResult& result) {
-  console.err << "zarvel-cli: " << utf8Of(file) << ": " << readErrorText(result) << '\n';
-}
-
-std::string valuesText(int count) {
-  if (count == 0) return "nothing to fix";
-  return std::to_string(count) + (count == 1 ? " value" : " values") + " to fix";
-}
-
-}  // namespace
-
+// Why a file was not taken, in a few words.
 std::string readErrorText(const modSchemes::ReadResult& result) {
   switch (result.error) {
     case ReadError::None:
@@ -43,6 +35,17 @@ std::string readErrorText(const modSchemes::ReadResult& result) {
       return "not a scheme file (its version byte is not 1 or 2)";
   }
   return {};
+}
+
+std::string valuesText(int count) {
+  if (count == 0) return "nothing to fix";
+  return std::to_string(count) + (count == 1 ? " value" : " values") + " to fix";
+}
+
+}  // namespace
+
+void reportUnread(Console& console, const fs::path& file, const modSchemes::ReadResult& result) {
+  console.err << "zarvel-cli: " << utf8Of(file) << ": " << readErrorText(result) << '\n';
 }
 
 int runFingerprint(const FingerprintOptions& options, Console& console) {

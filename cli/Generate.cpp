@@ -10,7 +10,6 @@
 namespace zarvelcli {
 
 namespace fs = std::filesystem;
-using modSchemes::GenerationMode;
 
 namespace {
 
@@ -32,10 +31,7 @@ int runGenerate(const GenerateOptions& options, Console& console, const fs::path
   }
 
   modSchemes::MersenneSource source(options.seed.value_or(modSchemes::clockSeed()));
-  const bool noWeapons = options.mode == GenerationMode::NoWeapons;
-  const bool walkForWeapons = options.mode == GenerationMode::WalkForWeapons;
-  const std::string prefix =
-      modSchemes::generatedNamePrefix(noWeapons, walkForWeapons, options.overkill);
+  const std::string prefix = modSchemes::generatedNamePrefix(options.mode, options.overkill);
 
   ProgressBar progress(console.err, options.count,
                        console.errIsTerminal && options.count > kProgressFrom);
@@ -43,8 +39,7 @@ int runGenerate(const GenerateOptions& options, Console& console, const fs::path
   std::uint64_t replaced = 0;
   int exitCode = kExitOk;
   for (std::uint32_t i = 0; i < options.count; ++i) {
-    const auto record =
-        modSchemes::GenerateRandomScheme(source, noWeapons, walkForWeapons, options.overkill);
+    const auto record = modSchemes::GenerateRandomScheme(source, options.mode, options.overkill);
     const fs::path path = folder / pathFromUtf8(modSchemes::generatedFileName(prefix, record));
     const auto result = modSchemes::writeSchemeFile(path, record, modSchemes::Durability::Fast);
     if (!result) {

@@ -111,7 +111,7 @@ void showJson(const std::string& file, const SchemeRecord& record, std::ostream&
 int runShow(const ShowOptions& options, Console& console) {
   const auto result = modSchemes::readSchemeFile(options.file);
   if (!result.record) {
-    console.err << "zarvel-cli: " << utf8Of(options.file) << ": " << readErrorText(result) << '\n';
+    reportUnread(console, options.file, result);
     return kExitFailed;
   }
   if (options.json) {

@@ -5,8 +5,9 @@
 namespace commands {
 
 modSchemes::SchemeRecord Randomize(modSchemes::RandomSource& source, const ModeSwitches& switches) {
-  return modSchemes::GenerateRandomScheme(source, switches.noWeapons, switches.walkForWeapons,
-                                          switches.overkill);
+  return modSchemes::GenerateRandomScheme(
+      source, modSchemes::effectiveMode(switches.noWeapons, switches.walkForWeapons),
+      switches.overkill);
 }
 
 ModeBoxes settleModeBoxes(ModeBoxes flipped, ModeBox clicked) {

@@ -1,5 +1,7 @@
 #include "core/Crc.h"
 
+#include <array>
+
 namespace {
 
 using Table = std::array<std::uint32_t, 256>;
@@ -33,8 +35,6 @@ constexpr std::array<Table, 8> kSlices = makeSlices();
 std::uint32_t code(const char* p, int i) { return static_cast<std::uint8_t>(p[i]); }
 
 }  // namespace
-
-const std::array<std::uint32_t, 256>& CRC::table() { return kSlices[0]; }
 
 std::int32_t CRC::CRC32(std::string_view text) {
   std::uint32_t reg = 0xFFFFFFFFU;

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <system_error>
 
+#include "core/SplitMix.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -46,12 +48,9 @@ bool holdsNul(const std::filesystem::path& path) {
 std::string uniqueSuffix() {
   static std::atomic<std::uint64_t> sequence{
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
-  std::uint64_t x =
+  std::uint64_t x = splitMix64(
       sequence.fetch_add(0x9E3779B97F4A7C15ULL) +
-      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  x ^= x >> 31;
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string suffix(6, 'a');
   for (auto& ch : suffix) {
@@ -109,12 +108,14 @@ ssize_t readUpTo(int fd, std::uint8_t* buffer, std::size_t limit) {
   return static_cast<ssize_t>(total);
 }
 
-// The rename is on disk only once its folder is.
-void flushFolder(const std::filesystem::path& folder) {
+// The rename is on disk only once its folder is. Answers 0 or why the folder was not
+// flushed.
+int flushFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
+  if (fd < 0) return errno;
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
   ::close(fd);
+  return error;
 }
 
 // Writes at an offset; `done` tells how far it got when it fails.
@@ -285,10 +286,10 @@ WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecor
       struct stat link {};
       if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved) != nullptr) {
-          ::unlink(temp.c_str());
-          return writeSchemeFile(resolved, record, durability);
-        }
+        // The rename below would put a file in the link's place.
+        if (::realpath(path.c_str(), resolved) == nullptr) return abandon(platformText(errno));
+        ::unlink(temp.c_str());
+        return writeSchemeFile(resolved, record, durability);
       }
       // The file's own permission decides, not the folder's, which alone would allow the
       // rename.
@@ -308,7 +309,13 @@ WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecor
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) return abandon(platformText(errno));
   }
-  if (durability == Durability::Flushed) flushFolder(path.parent_path());
+  if (durability == Durability::Flushed) {
+    if (const int error = flushFolder(path.parent_path()); error != 0) {
+      result.ok = false;
+      result.error =
+          platformText(error) + " (the file is in place, but its folder was not flushed to disk)";
+    }
+  }
   return result;
 }
 

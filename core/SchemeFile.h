@@ -56,9 +56,11 @@ std::optional<std::string> nameRefusal(const std::filesystem::path& path);
 // may not write is kept (the write fails), whatever the folder allows. On Linux a
 // writable file where the rename cannot be had (a folder that takes no new file, another
 // user's file) is rewritten where it lies, keeping its owner and mode, and gets its old
-// bytes back when the write fails. On Windows a file another program holds for a moment
-// is waited for, and a name Windows cannot hold (windowsNameProblem) is refused before
-// anything is made.
+// bytes back when the write fails. A link stays a link: the file it leads to is replaced,
+// or the write fails. A flushed write whose folder cannot be flushed after the rename
+// fails with the new file in place, and says so. On Windows a file another program holds
+// for a moment is waited for, and a name Windows cannot hold (windowsNameProblem) is
+// refused before anything is made.
 WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
                             Durability durability);
 

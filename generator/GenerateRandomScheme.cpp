@@ -7,13 +7,11 @@ namespace modSchemes {
 
 namespace {
 
-template <class Source>
-double Share(Source& source, std::int32_t spread, std::int32_t base) {
+double Share(RandomSource& source, std::int32_t spread, std::int32_t base) {
   return static_cast<double>(RandomUpTo(source, spread) + base) / 100.0;
 }
 
-template <class Source>
-StockShares DrawShares(Source& source, GenerationMode mode) {
+StockShares DrawShares(RandomSource& source, GenerationMode mode) {
   StockShares shares{};
   switch (mode) {
     case GenerationMode::Default:
@@ -31,8 +29,9 @@ StockShares DrawShares(Source& source, GenerationMode mode) {
   return shares;
 }
 
-template <class Source>
-SchemeRecord Generate(Source& source, GenerationMode mode, bool overkill) {
+}  // namespace
+
+SchemeRecord GenerateRandomScheme(RandomSource& source, GenerationMode mode, bool overkill) {
   SchemeRecord record;
   const StockShares shares = DrawShares(source, mode);
   stampHeader(record);
@@ -40,17 +39,6 @@ SchemeRecord Generate(Source& source, GenerationMode mode, bool overkill) {
   SetModeAmounts(record, source, mode, shares);
   RollWeapons(record, source, mode, overkill, shares);
   return record;
-}
-
-}  // namespace
-
-SchemeRecord GenerateRandomScheme(RandomSource& source, bool noWeapons, bool walkForWeapons,
-                                  bool overkill) {
-  const GenerationMode mode = effectiveMode(noWeapons, walkForWeapons);
-  if (auto* mersenne = dynamic_cast<MersenneSource*>(&source)) {
-    return Generate(*mersenne, mode, overkill);
-  }
-  return Generate(source, mode, overkill);
 }
 
 }  // namespace modSchemes

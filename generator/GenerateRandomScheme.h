@@ -7,7 +7,7 @@ namespace modSchemes {
 
 enum class GenerationMode { Default, NoWeapons, WalkForWeapons };
 
-// walkForWeapons wins over noWeapons.
+// The mode two check boxes choose: walkForWeapons wins over noWeapons.
 constexpr GenerationMode effectiveMode(bool noWeapons, bool walkForWeapons) {
   if (walkForWeapons) return GenerationMode::WalkForWeapons;
   if (noWeapons) return GenerationMode::NoWeapons;
@@ -15,7 +15,6 @@ constexpr GenerationMode effectiveMode(bool noWeapons, bool walkForWeapons) {
 }
 
 // A fresh, complete version-2 record rolled from the source.
-SchemeRecord GenerateRandomScheme(RandomSource& source, bool noWeapons, bool walkForWeapons,
-                                  bool overkill);
+SchemeRecord GenerateRandomScheme(RandomSource& source, GenerationMode mode, bool overkill);
 
 }  // namespace modSchemes

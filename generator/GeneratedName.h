@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "generator/GenerateRandomScheme.h"
 #include "core/SchemeRecord.h"
 
 namespace modSchemes {
 
-// "~" + the mode letters + "_": D when neither mode flag is set, else W and/or N;
-// then O for overkill.
+// "~" + the mode's letter (D, N or W) + "O" for overkill + "_".
+std::string generatedNamePrefix(GenerationMode mode, bool overkill);
+
+// The same from the editor's two mode boxes: with both ticked the name keeps both
+// letters, "WN", though the scheme is rolled as WalkForWeapons.
 std::string generatedNamePrefix(bool noWeapons, bool walkForWeapons, bool overkill);
 
 // A generated scheme's file name: the prefix, its fingerprint and ".wsc", so a

@@ -12,24 +12,21 @@ void Put(SchemeRecord& record, Field field, std::int32_t value) {
 }
 
 // Pick(Chance(p), RandomUpTo(1), 0): the rare on/off options.
-template <class Source>
-std::int32_t RareFlag(Source& source, float p) {
+std::int32_t RareFlag(RandomSource& source, float p) {
   const bool chosen = Chance(source, p);
   const std::int32_t a = RandomUpTo(source, 1);
   return Pick(chosen, a, 0);
 }
 
 // Pick(Chance(p), 0, RandomUpTo(7)): the fallback times.
-template <class Source>
-std::int32_t FallbackTime(Source& source) {
+std::int32_t FallbackTime(RandomSource& source) {
   const bool none = Chance(source, 0.05f);
   const std::int32_t b = RandomUpTo(source, 7);
   return Pick(none, 0, b);
 }
 
 // Pick(Chance(p) and overkill, RandomUpTo(wide), RandomUpTo(usual)).
-template <class Source>
-std::int32_t Widened(Source& source, float p, bool overkill, std::int32_t wide,
+std::int32_t Widened(RandomSource& source, float p, bool overkill, std::int32_t wide,
                      std::int32_t usual) {
   // Chance comes first so that it is drawn whatever overkill says.
   const bool widen = Chance(source, p) && overkill;
@@ -38,8 +35,7 @@ std::int32_t Widened(Source& source, float p, bool overkill, std::int32_t wide,
   return Pick(widen, a, b);
 }
 
-template <class Source>
-std::int32_t LandmineTimer(Source& source, bool overkill) {
+std::int32_t LandmineTimer(RandomSource& source, bool overkill) {
   const bool none = Chance(source, 0.22f);
   const bool widen = Chance(source, 0.5f) && overkill;
   const std::int32_t wide = RandomUpTo(source, 9) + 1;
@@ -47,8 +43,7 @@ std::int32_t LandmineTimer(Source& source, bool overkill) {
   return Pick(none, 0, Pick(widen, wide, usual));
 }
 
-template <class Source>
-std::int32_t LandscapeObjects(Source& source) {
+std::int32_t LandscapeObjects(RandomSource& source) {
   const std::int32_t range = Chance(source, 0.2f) ? 100 : 80;
   std::int32_t v = RandomUpTo(source, range) + 12;
   const float u = source.RandomUnit();
@@ -57,8 +52,7 @@ std::int32_t LandscapeObjects(Source& source) {
   return v;
 }
 
-template <class Source>
-void CratesAndAmmo(SchemeRecord& record, Source& source, GenerationMode mode) {
+void CratesAndAmmo(SchemeRecord& record, RandomSource& source, GenerationMode mode) {
   switch (mode) {
     case GenerationMode::Default:
       Put(record, Field::WeaponChance, RandomUpTo(source, 100));
@@ -86,9 +80,7 @@ void CratesAndAmmo(SchemeRecord& record, Source& source, GenerationMode mode) {
 
 }  // namespace
 
-template <class Source>
-void RollOptions(SchemeRecord& record, Source& source, GenerationMode mode,
-                 bool overkill) {
+void RollOptions(SchemeRecord& record, RandomSource& source, GenerationMode mode, bool overkill) {
   const bool walk = mode == GenerationMode::WalkForWeapons;
 
   Put(record, Field::FallDamage, Widened(source, 0.4f, overkill, 100, 1));
@@ -128,8 +120,5 @@ void RollOptions(SchemeRecord& record, Source& source, GenerationMode mode,
   Put(record, Field::Superweapons, super || walk ? 1 : 0);
   Put(record, Field::DamageX2, RareFlag(source, 0.16f));
 }
-
-template void RollOptions(SchemeRecord&, RandomSource&, GenerationMode, bool);
-template void RollOptions(SchemeRecord&, MersenneSource&, GenerationMode, bool);
 
 }  // namespace modSchemes

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 
 #include "generator/RandomSource.h"
@@ -8,26 +7,16 @@
 namespace modSchemes {
 
 // u * (n + 1) truncated toward zero for n >= 0, u * (n - 1) for n < 0. One draw.
-std::int32_t RandomUpTo(RandomSource& source, std::int32_t n);
-
-// One draw; true when u <= p. p is held as the nearest single-precision value
-// of the threshold written in the rules.
-bool Chance(RandomSource& source, float p);
-
-// The same two rules for a concrete source: a final source's draws are then direct
-// calls instead of virtual ones, which matters at hundreds of draws per scheme.
-template <std::derived_from<RandomSource> Source>
-std::int32_t RandomUpTo(Source& source, std::int32_t n) {
+inline std::int32_t RandomUpTo(RandomSource& source, std::int32_t n) {
   const double u = source.RandomUnit();
   // n + 1 and n - 1 are formed in double so the extremes of int32 cannot overflow.
   const double span = n >= 0 ? static_cast<double>(n) + 1.0 : static_cast<double>(n) - 1.0;
   return static_cast<std::int32_t>(u * span);
 }
 
-template <std::derived_from<RandomSource> Source>
-bool Chance(Source& source, float p) {
-  return source.RandomUnit() <= p;
-}
+// One draw; true when u <= p. p is held as the nearest single-precision value
+// of the threshold written in the rules.
+inline bool Chance(RandomSource& source, float p) { return source.RandomUnit() <= p; }
 
 // C++ leaves the order of argument evaluation open: draw the condition and
 // both candidates into named values first, in that order, then Pick.

@@ -24,8 +24,7 @@ constexpr Roll PickOf(float p, std::int32_t a, std::int32_t b) {
   return {Roll::Kind::PickOf, p, a, b};
 }
 
-template <class Source>
-std::int32_t Apply(const Roll& roll, Source& source) {
+std::int32_t Apply(const Roll& roll, RandomSource& source) {
   switch (roll.kind) {
     case Roll::Kind::UpTo:
       return RandomUpTo(source, roll.a);
@@ -154,15 +153,13 @@ void Put(SchemeRecord& record, int slot, WeaponField field, std::int32_t value) 
 }
 
 // The share stays a double: a single 0.2f lies above the share 0.20.
-template <class Source>
-bool Stocked(Source& source, double share) {
+bool Stocked(RandomSource& source, double share) {
   const double u = source.RandomUnit();
   return u <= share;
 }
 
-template <class Source>
-void RollRow(SchemeRecord& record, Source& source, const SlotRule& rule,
-             GenerationMode mode, bool overkill, const StockShares& shares) {
+void RollRow(SchemeRecord& record, RandomSource& source, const SlotRule& rule, GenerationMode mode,
+             bool overkill, const StockShares& shares) {
   const std::size_t group = rule.group - 1u;
   const bool superweapons = record[Field::Superweapons] != 0;
   if (mode == GenerationMode::Default && (rule.group != kSuperGroup || superweapons) &&
@@ -184,8 +181,7 @@ void RollRow(SchemeRecord& record, Source& source, const SlotRule& rule,
 
 }  // namespace
 
-template <class Source>
-void SetModeAmounts(SchemeRecord& record, Source& source, GenerationMode mode,
+void SetModeAmounts(SchemeRecord& record, RandomSource& source, GenerationMode mode,
                     const StockShares& shares) {
   switch (mode) {
     case GenerationMode::NoWeapons:
@@ -203,21 +199,9 @@ void SetModeAmounts(SchemeRecord& record, Source& source, GenerationMode mode,
   }
 }
 
-void RollSlot(SchemeRecord& record, RandomSource& source, int slot, GenerationMode mode,
-              bool overkill, const StockShares& shares) {
-  if (!isWeaponSlot(slot)) return;
-  RollRow(record, source, kSlotRules[RowOf(slot)], mode, overkill, shares);
-}
-
-template <class Source>
-void RollWeapons(SchemeRecord& record, Source& source, GenerationMode mode,
-                 bool overkill, const StockShares& shares) {
+void RollWeapons(SchemeRecord& record, RandomSource& source, GenerationMode mode, bool overkill,
+                 const StockShares& shares) {
   for (const SlotRule& rule : kSlotRules) RollRow(record, source, rule, mode, overkill, shares);
 }
-
-template void SetModeAmounts(SchemeRecord&, RandomSource&, GenerationMode, const StockShares&);
-template void SetModeAmounts(SchemeRecord&, MersenneSource&, GenerationMode, const StockShares&);
-template void RollWeapons(SchemeRecord&, RandomSource&, GenerationMode, bool, const StockShares&);
-template void RollWeapons(SchemeRecord&, MersenneSource&, GenerationMode, bool, const StockShares&);
 
 }  // namespace modSchemes

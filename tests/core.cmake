@@ -3,6 +3,7 @@ zarvel_add_test(zarvel_core_tests
     ${CMAKE_CURRENT_LIST_DIR}/core/SchemeRecordTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/SchemeFileTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/CrcTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/SplitMixTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/FingerprintTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/FixerTest.cpp
   LIBS zarvel_core)

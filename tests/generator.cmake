@@ -5,4 +5,5 @@ zarvel_add_test(zarvel_generator_tests
     generator/OptionRulesTest.cpp
     generator/WeaponRulesTest.cpp
     generator/GenerateRandomSchemeTest.cpp
+    generator/GeneratedNameTest.cpp
   LIBS zarvel_generator)

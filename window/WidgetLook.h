@@ -32,39 +32,45 @@ inline void paintLikeButtonFace(QWidget* widget) {
 // A value box that reads as plain text: no background of its own, so the
 // frame or page behind it shows through (a frame's face may be shaded apart
 // from the buttons' colour).
-inline void showThrough(QWidget* widget) {
-  QPalette palette = widget->palette();
+inline bool showThrough(QPalette& palette) {
   if (palette.color(QPalette::Active, QPalette::Base) == Qt::transparent &&
       palette.color(QPalette::Inactive, QPalette::Base) == Qt::transparent &&
       palette.color(QPalette::Disabled, QPalette::Base) == Qt::transparent)
-    return;
+    return false;
   palette.setColor(QPalette::Base, Qt::transparent);
-  widget->setPalette(palette);
+  return true;
 }
 
 // Value boxes stay disabled until pointed at, yet their values must read as
 // plainly as any other text: disabled, they keep their enabled text colour.
-inline void keepTextColourWhenDisabled(QWidget* widget) {
-  QPalette palette = widget->palette();
-  bool same = true;
+inline bool keepTextColourWhenDisabled(QPalette& palette) {
+  bool changed = false;
   for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
     const QColor active = palette.color(QPalette::Active, role);
     if (palette.color(QPalette::Disabled, role) == active) continue;
     palette.setColor(QPalette::Disabled, role, active);
-    same = false;
+    changed = true;
   }
-  if (!same) widget->setPalette(palette);
+  return changed;
 }
 
 // Text in black, enabled or not.
-inline void paintBlackText(QWidget* widget) {
-  QPalette palette = widget->palette();
+inline bool paintBlackText(QPalette& palette) {
   if (palette.color(QPalette::Active, QPalette::Text) == Qt::black &&
       palette.color(QPalette::Inactive, QPalette::Text) == Qt::black &&
       palette.color(QPalette::Disabled, QPalette::Text) == Qt::black)
-    return;
+    return false;
   palette.setColor(QPalette::Text, Qt::black);
-  widget->setPalette(palette);
+  return true;
+}
+
+// The palette changes above, made together: a widget takes a new palette once.
+template <typename... Change>
+void apply(QWidget* widget, Change... change) {
+  QPalette palette = widget->palette();
+  bool changed = false;
+  ((changed = change(palette) || changed), ...);  // in order, each one
+  if (changed) widget->setPalette(palette);
 }
 
 // A caption greyed like a disabled one while the control still works.

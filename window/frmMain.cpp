@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -56,6 +57,8 @@ QString indexed(const char* name, int index) {
 QString labelText(const char* caption) {
   return QString::fromUtf8(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
+
+QString weaponPicture(int slot) { return QStringLiteral(":/weapons/%1.bmp").arg(slot); }
 
 QString weaponName(int slot) {
   const std::string_view name = modSchemes::slotName(slot);
@@ -290,8 +293,7 @@ void frmMain::SetUpWindow() {
     ValueBox* box = optionBoxes_[i];
     EventLabel* label = optionLabels_[i];
     box->setFrame(false);
-    look::showThrough(box);
-    look::keepTextColourWhenDisabled(box);
+    look::apply(box, look::showThrough, look::keepTextColourWhenDisabled);
     box->setEnabled(false);
     box->move(box->x(), label->y());
     look::setUnderline(box, true);
@@ -302,12 +304,11 @@ void frmMain::SetUpWindow() {
   RefreshLandscapeObjects();
 
   // Every picture has the same size; its first one sets the grid.
-  const QPixmap first(QStringLiteral(":/weapons/1.bmp"));
-  const QSize picture = first.isNull() ? QSize(30, 30) : first.size();
+  const QSize first = QImageReader(weaponPicture(1)).size();
+  const QSize picture = first.isValid() ? first : QSize(30, 30);
   for (const weapongrid::Row& layout : weapongrid::layout(picture.width() * twips::kPerPixel,
                                                           picture.height() * twips::kPerPixel)) {
     WeaponRow& row = weapons_[layout.slot];
-    row.picture->setPixmap(QPixmap(QStringLiteral(":/weapons/%1.bmp").arg(layout.slot)));
     const weapongrid::Rect& area = layout.picture;
     place(row.picture, area.left, area.top, area.width, area.height);
     for (std::size_t k = 0; k < row.boxes.size(); ++k) {
@@ -315,9 +316,8 @@ void frmMain::SetUpWindow() {
       const weapongrid::Rect& r = layout.boxes[k];
       place(box, r.left, r.top, r.width, r.height);
       box->setFrame(false);
-      look::showThrough(box);
-      look::paintBlackText(box);
-      look::keepTextColourWhenDisabled(box);
+      look::apply(box, look::showThrough, look::paintBlackText,
+                  look::keepTextColourWhenDisabled);
       box->setEnabled(false);
       box->setToolTip(QString::fromUtf8(kWeaponColumns[k].tooltip));
     }
@@ -325,8 +325,17 @@ void frmMain::SetUpWindow() {
   weapongrid::forEachWeaponSlot([this](int s) { weapons_[s].picture->setToolTip(weaponName(s)); });
 }
 
+void frmMain::ShowWeaponPictures() {
+  if (picturesShown_) return;
+  picturesShown_ = true;
+  weapongrid::forEachWeaponSlot(
+      [this](int s) { weapons_[s].picture->setPixmap(QPixmap(weaponPicture(s), "BMP")); });
+}
+
 void frmMain::SwitchPage() {
   const bool mainOptions = mainPageOption_->isChecked();
+  // Decoded when first wanted: the window opens on the main options.
+  if (!mainOptions) ShowWeaponPictures();
   mainPage_->setVisible(mainOptions);
   weaponsPage_->setVisible(!mainOptions);
 }

@@ -120,6 +120,7 @@ class frmMain : public QWidget {
   };
 
   void SwitchPage();
+  void ShowWeaponPictures();
   void ActivateOptionBox(std::optional<int> index);
   void ActivateWeaponRow(int slot);
   void OptionBoxChanged(int index);
@@ -157,6 +158,7 @@ class frmMain : public QWidget {
   EventLabel* landmines_ = nullptr;
   std::array<WeaponRow, modSchemes::kLastSlot + 1> weapons_{};  // by slot; 45 stays empty
   std::array<ValueBox*, 4> editAll_{};
+  bool picturesShown_ = false;
   QPushButton* resetWeapons_ = nullptr;
   QPushButton* randomize_ = nullptr;
   std::array<EventLabel*, 2> dropLabels_{};

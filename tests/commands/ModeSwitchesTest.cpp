@@ -21,14 +21,15 @@ void PrintTo(const SwitchCase& row, std::ostream* out) { *out << row.name; }
 
 class RandomizeFlags : public ::testing::TestWithParam<SwitchCase> {};
 
-// Same seed, same draws: Randomize must hand N, W and O to the generator in
-// its own order (noWeapons, walkForWeapons, overkill).
-TEST_P(RandomizeFlags, PassesSwitchesInGeneratorOrder) {
+// Same seed, same draws: Randomize must hand the mode N and W choose, and O, to the
+// generator.
+TEST_P(RandomizeFlags, HandsTheChosenModeToTheGenerator) {
   const ModeSwitches s = GetParam().switches;
   modSchemes::MersenneSource viaCommand(4711);
   modSchemes::MersenneSource direct(4711);
   EXPECT_EQ(commands::Randomize(viaCommand, s),
-            modSchemes::GenerateRandomScheme(direct, s.noWeapons, s.walkForWeapons, s.overkill));
+            modSchemes::GenerateRandomScheme(
+                direct, modSchemes::effectiveMode(s.noWeapons, s.walkForWeapons), s.overkill));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RandomizeFlags,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/Crc.h"
 
@@ -22,10 +23,7 @@ std::string allByteValues() {
 class CrcCheckValues : public testing::TestWithParam<CrcRow> {};
 
 TEST_P(CrcCheckValues, MatchesThePublishedValue) {
-  CRC crc;
-  EXPECT_EQ(static_cast<std::uint32_t>(crc.CRC32(GetParam().text)), GetParam().crc);
-  // The same object gives the same answer on a second call.
-  EXPECT_EQ(static_cast<std::uint32_t>(crc.CRC32(GetParam().text)), GetParam().crc);
+  EXPECT_EQ(static_cast<std::uint32_t>(CRC().CRC32(GetParam().text)), GetParam().crc);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,10 +38,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Crc, ResultIsTheSigned32BitView) { EXPECT_EQ(CRC().CRC32("123456789"), -873187034); }
 
-TEST(Crc, TableEntries) {
-  EXPECT_EQ(CRC::table()[0], 0x00000000U);
-  EXPECT_EQ(CRC::table()[1], 0x77073096U);
-  EXPECT_EQ(CRC::table()[255], 0x2D02EF8DU);
+// The definition, one bit at a time.
+std::uint32_t bitwiseCrc(std::string_view text) {
+  std::uint32_t reg = 0xFFFFFFFFU;
+  for (const char ch : text) {
+    reg ^= static_cast<std::uint8_t>(ch);
+    for (int bit = 0; bit < 8; ++bit) reg = (reg >> 1) ^ ((reg & 1U) ? 0xEDB88320U : 0U);
+  }
+  return ~reg;
+}
+
+// Eight characters are taken in one step and the rest one at a time: every tail length,
+// and every byte at every place within a step, must give the definition's answer.
+TEST(Crc, EveryLengthAndStartMatchesTheBitwiseDefinition) {
+  std::string text;
+  for (int i = 0; i < 64; ++i) text += static_cast<char>(i * 151 + 7);
+  const std::string_view all = text;
+  for (std::size_t start = 0; start < 8; ++start) {
+    for (std::size_t length = 0; start + length <= all.size(); ++length) {
+      const std::string_view part = all.substr(start, length);
+      EXPECT_EQ(static_cast<std::uint32_t>(CRC().CRC32(part)), bitwiseCrc(part))
+          << "start " << start << ", length " << length;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -448,6 +450,50 @@ TEST_P(WriteSchemeFileTest, ReplacingThroughALinkKeepsTheLink) {
   EXPECT_EQ(readSchemeFile(dir / "real.wsc").record, patternRecord());
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"link.wsc", "real.wsc"}));
 }
+
+// The system follows a link as long as its text fits, while the full name of the file it
+// leads to may not fit in a path: then the file cannot be replaced through the link, and
+// a rename over the link would lose it.
+TEST_P(WriteSchemeFileTest, LinkToAFileWithoutAFullNameIsKept) {
+  constexpr std::size_t kLinkMax = PATH_MAX - 1;
+  const std::string fileName = "real.wsc";
+  const Bytes old = image(297, "SCHM", 1);
+  // Folders inside each other, made relative to the one before, until the link's text is
+  // as long as a link's may be; the test folder's own name then adds the excess.
+  int folder = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  std::string text;
+  while (kLinkMax - text.size() - fileName.size() >= 2) {
+    const std::size_t room = kLinkMax - text.size() - fileName.size() - 1;  // and a slash
+    const std::string name(std::min<std::size_t>(200, room), 'd');
+    ASSERT_EQ(::mkdirat(folder, name.c_str(), 0755), 0) << std::strerror(errno);
+    const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(folder);
+    folder = inner;
+    ASSERT_GE(folder, 0) << std::strerror(errno);
+    text += name + '/';
+  }
+  const int file =
+      ::openat(folder, fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  ::close(folder);
+  ASSERT_GE(file, 0) << std::strerror(errno);
+  ASSERT_EQ(::write(file, old.data(), old.size()), static_cast<ssize_t>(old.size()));
+  ::close(file);
+  const auto link = dir / "link.wsc";
+  ASSERT_EQ(::symlink((text + fileName).c_str(), link.c_str()), 0) << std::strerror(errno);
+  ASSERT_EQ(readRaw(link), old) << "the system does not follow the link";
+  char resolved[PATH_MAX];
+  ASSERT_EQ(::realpath(link.c_str(), resolved), nullptr) << "the full name fits after all";
+  const auto before = dir.names();
+
+  const WriteResult result = writeSchemeFile(link, patternRecord(), GetParam());
+
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.error, std::strerror(ENAMETOOLONG));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(readRaw(link), old);
+  EXPECT_EQ(dir.names(), before) << "a temporary file left behind";
+}
 #endif
 
 INSTANTIATE_TEST_SUITE_P(Durabilities, WriteSchemeFileTest,
@@ -784,7 +830,8 @@ Account unprivileged() {
 
 // Writes as the unprivileged account, with file sizes limited to fileSizeLimit bytes
 // (writes past it fail with EFBIG, as a real write can fail half-way).
-WriteResult writeAsUser(const std::filesystem::path& path, rlim_t fileSizeLimit = RLIM_INFINITY) {
+WriteResult writeAsUser(const std::filesystem::path& path, rlim_t fileSizeLimit = RLIM_INFINITY,
+                        Durability durability = Durability::Flushed) {
   const auto write = [&] {
     rlimit saved{};
     ::getrlimit(RLIMIT_FSIZE, &saved);
@@ -792,7 +839,7 @@ WriteResult writeAsUser(const std::filesystem::path& path, rlim_t fileSizeLimit 
     limit.rlim_cur = fileSizeLimit;
     const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    WriteResult result = writeSchemeFile(path, patternRecord(), Durability::Flushed);
+    WriteResult result = writeSchemeFile(path, patternRecord(), durability);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, oldHandler);
     return result;
@@ -885,7 +932,9 @@ class WritePermissionTest : public testing::TestWithParam<PermissionRow> {
 TEST_P(WritePermissionTest, TheFilesOwnPermissionDecides) {
   const PermissionRow& row = GetParam();
   struct stat before {};
-  if (row.fileMode != 0) ASSERT_EQ(::stat(target.c_str(), &before), 0);
+  if (row.fileMode != 0) {
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+  }
   const auto namesBefore = names();
 
   const WriteResult result = writeAsUser(target);
@@ -897,7 +946,9 @@ TEST_P(WritePermissionTest, TheFilesOwnPermissionDecides) {
   } else {
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error, std::strerror(EACCES));
-    if (row.fileMode != 0) EXPECT_EQ(readRaw(target), old());
+    if (row.fileMode != 0) {
+      EXPECT_EQ(readRaw(target), old());
+    }
   }
   EXPECT_EQ(names(), namesBefore) << "a file left behind or gone";
   if (row.fileMode == 0) return;
@@ -952,6 +1003,34 @@ TEST(WriteInPlace, FailureHalfWayLeavesTheOldFile) {
     EXPECT_EQ(result.error, std::strerror(EFBIG)) << oldSize;
     EXPECT_EQ(readRaw(target), old) << oldSize;
   }
+}
+
+// A folder the user may write into but not open cannot be flushed after the rename: a
+// save that asked for a flush is told, with the file in place. A failing fsync of the
+// folder, which takes a failing disk to show, goes the same way.
+TEST(WriteFlushedFolder, FolderThatCannotBeFlushedFailsTheFlushedSaveOnly) {
+  testsupport::TempDir dir;
+  ::chmod(dir.path().c_str(), 0755);
+  const auto folder = dir / "dropbox";
+  std::filesystem::create_directory(folder);
+  ASSERT_EQ(::chmod(folder.c_str(), 0333), 0);
+
+  const WriteResult flushed = writeAsUser(folder / "flushed.wsc");
+  const WriteResult fast = writeAsUser(folder / "fast.wsc", RLIM_INFINITY, Durability::Fast);
+  ::chmod(folder.c_str(), 0755);
+
+  EXPECT_FALSE(flushed);
+  EXPECT_EQ(flushed.error.rfind(std::strerror(EACCES), 0), 0u) << flushed.error;
+  EXPECT_NE(flushed.error.find("in place"), std::string::npos) << flushed.error;
+  EXPECT_TRUE(fast) << fast.error;
+  EXPECT_EQ(readRaw(folder / "flushed.wsc"), image(kSchemeSize));
+  EXPECT_EQ(readRaw(folder / "fast.wsc"), image(kSchemeSize));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"fast.wsc", "flushed.wsc"}));
 }
 
 #endif

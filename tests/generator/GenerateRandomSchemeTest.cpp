@@ -10,14 +10,19 @@
 #include <vector>
 
 #include "GeneratorTestKit.h"
+#include "core/Crc.h"
+#include "core/Fingerprint.h"
 #include "support/ScriptedSource.h"
 
 namespace {
 
+using enum modSchemes::GenerationMode;
 using gentest::kTop;
 using modSchemes::Field;
 using modSchemes::GenerateRandomScheme;
+using modSchemes::GenerationMode;
 using modSchemes::MersenneSource;
+using modSchemes::SchemeFingerprint;
 using modSchemes::SchemeRecord;
 using modSchemes::WeaponField;
 using testsupport::ScriptedSource;
@@ -25,8 +30,7 @@ using testsupport::ScriptedSource;
 struct CountCase {
   const char* name;
   float u;
-  bool noWeapons;
-  bool walkForWeapons;
+  GenerationMode mode;
   bool overkill;
   std::size_t draws;
 };
@@ -36,71 +40,90 @@ class DrawCountTest : public testing::TestWithParam<CountCase> {};
 TEST_P(DrawCountTest, TakesExactlyTheListedDraws) {
   const CountCase& c = GetParam();
   ScriptedSource source({c.u});
-  GenerateRandomScheme(source, c.noWeapons, c.walkForWeapons, c.overkill);
+  GenerateRandomScheme(source, c.mode, c.overkill);
   EXPECT_EQ(source.taken(), c.draws);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, DrawCountTest,
-    testing::Values(CountCase{"ZeroDefault", 0.0f, false, false, false, 475},
-                    CountCase{"ZeroDefaultOverkill", 0.0f, false, false, true, 475},
-                    CountCase{"ZeroNoWeapons", 0.0f, true, false, false, 352},
-                    CountCase{"ZeroNoWeaponsOverkill", 0.0f, true, false, true, 352},
-                    CountCase{"ZeroWalk", 0.0f, false, true, false, 235},
-                    CountCase{"ZeroWalkOverkill", 0.0f, false, true, true, 235},
-                    CountCase{"ZeroBothFlags", 0.0f, true, true, false, 235},
+    testing::Values(CountCase{"ZeroDefault", 0.0f, Default, false, 475},
+                    CountCase{"ZeroDefaultOverkill", 0.0f, Default, true, 475},
+                    CountCase{"ZeroNoWeapons", 0.0f, NoWeapons, false, 352},
+                    CountCase{"ZeroNoWeaponsOverkill", 0.0f, NoWeapons, true, 352},
+                    CountCase{"ZeroWalk", 0.0f, WalkForWeapons, false, 235},
+                    CountCase{"ZeroWalkOverkill", 0.0f, WalkForWeapons, true, 235},
                     // Superweapons 0: the 18 super slots take no stocking draw; groups 2
                     // and 3 fail their stocking test; every other chance fails.
-                    CountCase{"TopDefault", kTop, false, false, false, 385}),
+                    CountCase{"TopDefault", kTop, Default, false, 385}),
     [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
-std::vector<float> Recorded(std::uint32_t seed, std::size_t count) {
-  MersenneSource source(seed);
-  std::vector<float> draws(count);
-  for (float& u : draws) u = source.RandomUnit();
-  return draws;
+struct BoxesCase {
+  const char* name;
+  bool noWeapons;
+  bool walkForWeapons;
+  GenerationMode mode;
+};
+
+class EffectiveModeTest : public testing::TestWithParam<BoxesCase> {};
+
+TEST_P(EffectiveModeTest, WalkForWeaponsWinsOverNoWeapons) {
+  const BoxesCase& c = GetParam();
+  EXPECT_EQ(modSchemes::effectiveMode(c.noWeapons, c.walkForWeapons), c.mode);
 }
 
-TEST(GenerateRandomScheme, BothFlagsActAsWalkForWeaponsAlone) {
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    const bool overkill = seed % 2 == 0;
-    const std::vector<float> draws = Recorded(seed, 600);
-    ScriptedSource walk(draws);
-    ScriptedSource both(draws);
-    EXPECT_EQ(GenerateRandomScheme(walk, false, true, overkill),
-              GenerateRandomScheme(both, true, true, overkill))
-        << "seed " << seed;
-    EXPECT_EQ(walk.taken(), both.taken()) << "seed " << seed;
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EffectiveModeTest,
+    testing::Values(BoxesCase{"Neither", false, false, Default},
+                    BoxesCase{"NoWeapons", true, false, NoWeapons},
+                    BoxesCase{"WalkForWeapons", false, true, WalkForWeapons},
+                    BoxesCase{"Both", true, true, WalkForWeapons}),
+    [](const testing::TestParamInfo<BoxesCase>& info) { return std::string(info.param.name); });
+
+// The first 100 schemes of a seed as the program has always written them: a changed
+// rule, threshold or order of draws would change the files a seed gives.
+struct SeedCase {
+  const char* name;
+  GenerationMode mode;
+  bool overkill;
+  std::uint32_t seed;
+  const char* first;         // the first scheme's fingerprint
+  std::uint32_t hundredCrc;  // CRC-32 of the 100 fingerprints one after the other
+};
+
+class FixedSeedTest : public testing::TestWithParam<SeedCase> {};
+
+TEST_P(FixedSeedTest, GivesTheSchemesItAlwaysGave) {
+  const SeedCase& c = GetParam();
+  MersenneSource source(c.seed);
+  std::string fingerprints;
+  for (int n = 0; n < 100; ++n) {
+    fingerprints += SchemeFingerprint(GenerateRandomScheme(source, c.mode, c.overkill));
   }
+  EXPECT_EQ(fingerprints.substr(0, 8), c.first);
+  EXPECT_EQ(static_cast<std::uint32_t>(CRC().CRC32(fingerprints)), c.hundredCrc);
 }
 
-TEST(GenerateRandomScheme, MersenneSourceAndItsReplayGiveTheSameRecordAndDraws) {
-  for (std::uint32_t seed = 100; seed < 130; ++seed) {
-    const bool noWeapons = seed % 3 == 1;
-    const bool walk = seed % 3 == 2;
-    const bool overkill = seed % 2 == 0;
-    const std::vector<float> draws = Recorded(seed, 600);
-    MersenneSource own(seed);
-    ScriptedSource replay(draws);
-    EXPECT_EQ(GenerateRandomScheme(own, noWeapons, walk, overkill),
-              GenerateRandomScheme(replay, noWeapons, walk, overkill))
-        << "seed " << seed;
-    EXPECT_EQ(own.RandomUnit(), draws[replay.taken()]) << "seed " << seed;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FixedSeedTest,
+    testing::Values(
+        SeedCase{"Default", Default, false, 1, "696D276E", 0xD509CBD0U},
+        SeedCase{"DefaultOverkill", Default, true, 2, "84221CCB", 0xC6276513U},
+        SeedCase{"NoWeapons", NoWeapons, false, 3, "8FD202C1", 0x8698220AU},
+        SeedCase{"NoWeaponsOverkill", NoWeapons, true, 4, "2FDFEBC7", 0xC368CBEAU},
+        SeedCase{"WalkForWeapons", WalkForWeapons, false, 5, "0C6E25EE", 0xF5665F81U},
+        SeedCase{"WalkForWeaponsOverkill", WalkForWeapons, true, 6, "6ADB5549", 0xAC890D23U}),
+    [](const testing::TestParamInfo<SeedCase>& info) { return std::string(info.param.name); });
 
 TEST(GenerateRandomScheme, NothingCarriesIntoTheNextCall) {
   ScriptedSource fresh({0.0f});
-  const SchemeRecord expected = GenerateRandomScheme(fresh, false, false, false);
-  for (const bool walk : {false, true}) {
+  const SchemeRecord expected = GenerateRandomScheme(fresh, Default, false);
+  for (const GenerationMode mode : {Default, WalkForWeapons}) {
     ScriptedSource first({kTop});
-    GenerateRandomScheme(first, false, walk, true);
+    GenerateRandomScheme(first, mode, true);
     ScriptedSource second({0.0f});
-    EXPECT_EQ(GenerateRandomScheme(second, false, false, false), expected);
+    EXPECT_EQ(GenerateRandomScheme(second, Default, false), expected);
   }
 }
-
-enum Mode { Default, NoWeapons, Walk };
 
 // Inclusive ranges by mode: Default, NoWeapons, WalkForWeapons.
 struct FieldRange {
@@ -153,7 +176,7 @@ const FieldRange kOptionRanges[] = {
 
 struct InvariantCase {
   const char* name;
-  Mode mode;
+  GenerationMode mode;
   bool overkill;
   std::uint32_t seed;
 };
@@ -167,7 +190,7 @@ TEST_P(ModeInvariantTest, RealRecordsStayWithinTheirMode) {
   for (std::size_t i = 0; i < 4; ++i) allowed[i] = R(signature[i], signature[i]);
   allowed[offsetOf(Field::Version)] = R(2, 2);
   for (const FieldRange& range : kOptionRanges) {
-    allowed[offsetOf(range.field)] = range.byMode[c.mode];
+    allowed[offsetOf(range.field)] = range.byMode[static_cast<std::size_t>(c.mode)];
   }
   if (c.overkill) {
     allowed[offsetOf(Field::FallDamage)] = R(0, 100);
@@ -183,7 +206,7 @@ TEST_P(ModeInvariantTest, RealRecordsStayWithinTheirMode) {
     allowed[at(WeaponField::Amount)] =
         c.mode == Default ? R(0, 10) : c.mode == NoWeapons ? R(0, toolMax) : R(10, 10);
     allowed[at(WeaponField::Power)] = R(0, c.overkill ? (slot == 40 ? 255 : 19) : 4);
-    allowed[at(WeaponField::Delay)] = c.mode == Walk ? R(0, 0) : R(0, 9);
+    allowed[at(WeaponField::Delay)] = c.mode == WalkForWeapons ? R(0, 0) : R(0, 9);
     allowed[at(WeaponField::BoxChance)] = R(0, boxLimits[slot - 1]);
   }
 
@@ -191,8 +214,7 @@ TEST_P(ModeInvariantTest, RealRecordsStayWithinTheirMode) {
   int strongPowers = 0;
   MersenneSource source(c.seed);
   for (int n = 0; n < 3000; ++n) {
-    const SchemeRecord record = GenerateRandomScheme(source, c.mode == NoWeapons,
-                                                     c.mode == Walk, c.overkill);
+    const SchemeRecord record = GenerateRandomScheme(source, c.mode, c.overkill);
     for (std::size_t i = 0; i < record.bytes.size(); ++i) {
       seen[i] = R(std::min(seen[i][0], int{record[i]}), std::max(seen[i][1], int{record[i]}));
     }
@@ -227,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                     InvariantCase{"DefaultOverkill", Default, true, 12},
                     InvariantCase{"NoWeapons", NoWeapons, false, 13},
                     InvariantCase{"NoWeaponsOverkill", NoWeapons, true, 14},
-                    InvariantCase{"Walk", Walk, false, 15},
-                    InvariantCase{"WalkOverkill", Walk, true, 16}),
+                    InvariantCase{"Walk", WalkForWeapons, false, 15},
+                    InvariantCase{"WalkOverkill", WalkForWeapons, true, 16}),
     [](const testing::TestParamInfo<InvariantCase>& info) {
       return std::string(info.param.name);
     });

@@ -23,15 +23,13 @@ inline std::vector<float> Script(float background, std::size_t length = 600) {
 }
 
 struct Flags {
-  bool noWeapons;
-  bool walkForWeapons;
+  modSchemes::GenerationMode mode;
   bool overkill;
 };
 
 inline modSchemes::SchemeRecord Generate(std::vector<float> draws, Flags flags) {
   testsupport::ScriptedSource source(std::move(draws));
-  return modSchemes::GenerateRandomScheme(source, flags.noWeapons, flags.walkForWeapons,
-                                          flags.overkill);
+  return modSchemes::GenerateRandomScheme(source, flags.mode, flags.overkill);
 }
 
 // Per-slot texts: one character per slot 1..64, spaces ignored; a hex digit ('A' is 10),

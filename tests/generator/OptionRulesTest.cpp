@@ -9,6 +9,7 @@
 
 namespace {
 
+using enum modSchemes::GenerationMode;
 using gentest::Flags;
 using gentest::Generate;
 using gentest::JustAbove;
@@ -17,9 +18,9 @@ using gentest::Script;
 using modSchemes::Field;
 using modSchemes::SchemeRecord;
 
-constexpr Flags kDefault{false, false, false};
-constexpr Flags kNoWeapons{true, false, false};
-constexpr Flags kWalk{false, true, false};
+constexpr Flags kDefault{Default, false};
+constexpr Flags kNoWeapons{NoWeapons, false};
+constexpr Flags kWalk{WalkForWeapons, false};
 
 std::string Name(const char* name) { return name; }
 
@@ -157,12 +158,12 @@ TEST_P(WidenedOptionTest, OverkillTakesTheWideCandidate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, WidenedOptionTest,
-    testing::Values(WidenedCase{"DefaultOverkill", {false, false, true}, 4, 100, 120},
-                    WidenedCase{"Default", {false, false, false}, 4, 0, 0},
-                    WidenedCase{"NoWeaponsOverkill", {true, false, true}, 1, 100, 120},
-                    WidenedCase{"NoWeapons", {true, false, false}, 1, 0, 0},
-                    WidenedCase{"WalkOverkill", {false, true, true}, 0, 100, 120},
-                    WidenedCase{"Walk", {false, true, false}, 0, 0, 0}),
+    testing::Values(WidenedCase{"DefaultOverkill", {Default, true}, 4, 100, 120},
+                    WidenedCase{"Default", {Default, false}, 4, 0, 0},
+                    WidenedCase{"NoWeaponsOverkill", {NoWeapons, true}, 1, 100, 120},
+                    WidenedCase{"NoWeapons", {NoWeapons, false}, 1, 0, 0},
+                    WidenedCase{"WalkOverkill", {WalkForWeapons, true}, 0, 100, 120},
+                    WidenedCase{"Walk", {WalkForWeapons, false}, 0, 0, 0}),
     [](const testing::TestParamInfo<WidenedCase>& info) { return Name(info.param.name); });
 
 // Default mode draws a fixed 55 times before the first weapon: 4 shares, then the
@@ -181,7 +182,7 @@ class OptionThresholdTest : public testing::TestWithParam<ThresholdCase> {};
 
 TEST_P(OptionThresholdTest, ChanceHoldsUpToItsSingleThreshold) {
   const ThresholdCase& c = GetParam();
-  const Flags overkill{false, false, true};
+  const Flags overkill{Default, true};
   std::vector<float> draws = Script(kTop);
   draws[c.draw + 1] = c.next;
   draws[c.draw] = c.p;

@@ -29,11 +29,8 @@ class RandomUpToTest : public testing::TestWithParam<UpToCase> {};
 TEST_P(RandomUpToTest, TruncatesTheProductWithOneDrawPerCall) {
   const UpToCase& c = GetParam();
   ScriptedSource source({c.u});
-  // Once through the interface, once through the concrete type.
-  modSchemes::RandomSource& any = source;
-  EXPECT_EQ(RandomUpTo(any, c.n), c.expected);
   EXPECT_EQ(RandomUpTo(source, c.n), c.expected);
-  EXPECT_EQ(source.taken(), 2u);
+  EXPECT_EQ(source.taken(), 1u);
 }
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -68,10 +65,8 @@ class ChanceTest : public testing::TestWithParam<ChanceCase> {};
 TEST_P(ChanceTest, HoldsAtOrBelowTheThresholdWithOneDrawPerCall) {
   const ChanceCase& c = GetParam();
   ScriptedSource source({c.u});
-  modSchemes::RandomSource& any = source;
-  EXPECT_EQ(Chance(any, c.p), c.expected);
   EXPECT_EQ(Chance(source, c.p), c.expected);
-  EXPECT_EQ(source.taken(), 2u);
+  EXPECT_EQ(source.taken(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

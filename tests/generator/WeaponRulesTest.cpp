@@ -9,11 +9,11 @@
 
 #include "GeneratorTestKit.h"
 #include "generator/GenerateRandomScheme.h"
-#include "generator/GenerationSteps.h"
 #include "support/ScriptedSource.h"
 
 namespace {
 
+using enum modSchemes::GenerationMode;
 using gentest::Flags;
 using gentest::Generate;
 using gentest::JustAbove;
@@ -64,29 +64,44 @@ TEST_P(WeaponExampleTest, ConstantSourceGivesTheseSlots) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, WeaponExampleTest,
     testing::Values(
-        SlotsCase{"ZeroDefault", 0.0f, {false, false, false}, Uniform('0'), Uniform('0'),
+        SlotsCase{"ZeroDefault", 0.0f, {Default, false}, Uniform('0'), Uniform('0'),
                   Uniform('0'), Uniform('0')},
-        SlotsCase{"ZeroDefaultOverkill", 0.0f, {false, false, true}, Uniform('0'), Uniform('5'),
+        SlotsCase{"ZeroDefaultOverkill", 0.0f, {Default, true}, Uniform('0'), Uniform('5'),
                   Uniform('0'), Uniform('0')},
-        SlotsCase{"TopDefault", kTop, {false, false, false},
+        SlotsCase{"TopDefault", kTop, {Default, false},
                   "A0AAAAA0AA A2A00AAAAA AAAA5AAA20 A000000000 0000.00000 0000000000 0000",
                   Uniform('4'), kTopDelays, kTopBoxes},
         // 0.35 sits between the delay chances 0.3 and 0.4 and above every share but group 1's.
-        SlotsCase{"MiddleDefault", 0.35f, {false, false, false},
+        SlotsCase{"MiddleDefault", 0.35f, {Default, false},
                   "3133333033 3131133333 3333133311 3000000000 0000.00000 0000000000 0000",
                   Uniform('1'),
                   "0200000300 0203300000 0000000033 0333333332 2222.23333 3333333333 3333",
                   "2122222122 2121122222 2222222211 2111111111 1111.11111 1111111110 1011"},
-        SlotsCase{"TopNoWeapons", kTop, {true, false, false}, kToolMaxima, Uniform('4'),
+        SlotsCase{"TopNoWeapons", kTop, {NoWeapons, false}, kToolMaxima, Uniform('4'),
                   kTopDelays, kTopBoxes},
-        SlotsCase{"TopWalk", kTop, {false, true, false}, Uniform('A'), Uniform('4'),
+        SlotsCase{"TopWalk", kTop, {WalkForWeapons, false}, Uniform('A'), Uniform('4'),
                   Uniform('0'), kTopBoxes},
-        SlotsCase{"ZeroWalkOverkill", 0.0f, {false, true, true}, Uniform('A'), Uniform('5'),
+        SlotsCase{"ZeroWalkOverkill", 0.0f, {WalkForWeapons, true}, Uniform('A'), Uniform('5'),
                   Uniform('0'), Uniform('0')}),
     [](const testing::TestParamInfo<SlotsCase>& info) { return std::string(info.param.name); });
 
-// One Default slot with every share 1.00 and Superweapons on: the stocking draw, then
-// the amount rule's chance, then its RandomUpTo draws (kTop, so each yields its n).
+// Default mode with every draw kTop but the Superweapons draw: draws 0..54 are the shares
+// and the options, then group 1 (slots 1..31, share 1.00) is stocked and takes six draws a
+// slot, eight for the rope's two-way amount, and every later slot fails its stocking draw
+// and takes five. Returns the script and where the slot's stocking draw lies in it.
+std::pair<std::vector<float>, std::size_t> SuperweaponsScript(int slot) {
+  std::vector<float> draws = Script(kTop);
+  draws[52] = 0.0f;
+  std::size_t at = 55;
+  for (int before = 1; before < slot; ++before) {
+    if (before == 45) continue;
+    at += before > 31 ? 5 : before == 25 ? 8 : 6;
+  }
+  return {draws, at};
+}
+
+// One Default slot stocked, then the amount rule's chance, then its RandomUpTo draws
+// (kTop, so each yields its n).
 struct AmountChanceCase {
   const char* name;
   int slot;
@@ -99,14 +114,13 @@ class AmountChanceTest : public testing::TestWithParam<AmountChanceCase> {};
 
 TEST_P(AmountChanceTest, ChanceDecidesTheStockedAmount) {
   const AmountChanceCase& c = GetParam();
-  const modSchemes::StockShares shares{1.0, 1.0, 1.0, 1.0};
   for (const auto& [u, expected] : {std::pair{c.p, c.atThreshold},
                                     std::pair{JustAbove(c.p), c.justAbove}}) {
-    SchemeRecord record;
-    record[modSchemes::Field::Superweapons] = 1;
-    ScriptedSource source({0.0f, u, kTop});
-    modSchemes::RollSlot(record, source, c.slot, modSchemes::GenerationMode::Default, false,
-                         shares);
+    auto [draws, at] = SuperweaponsScript(c.slot);
+    draws[at] = 0.0f;
+    draws[at + 1] = u;
+    const SchemeRecord record = Generate(draws, {Default, false});
+    ASSERT_EQ(record[modSchemes::Field::Superweapons], 1);
     EXPECT_EQ(record.weapon(c.slot, WeaponField::Amount), expected) << "u = " << u;
   }
 }
@@ -128,17 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
-TEST(RollSlot, LeavesNonWeaponSlotsAlone) {
-  for (const int slot : {0, 45, 65}) {
-    SchemeRecord record;
-    ScriptedSource source({kTop});
-    modSchemes::RollSlot(record, source, slot, modSchemes::GenerationMode::Default, true,
-                         {1.0, 1.0, 1.0, 1.0});
-    EXPECT_EQ(record, SchemeRecord{}) << "slot " << slot;
-    EXPECT_EQ(source.taken(), 0u) << "slot " << slot;
-  }
-}
-
 // NoWeapons: draw 0 is the share, draws 1..45 the options, then a stocking draw and an
 // amount draw per tool slot. Share draw 0 makes StockShare1 the double 0.20.
 struct ToolCase {
@@ -157,7 +160,7 @@ TEST_P(ToolStockingTest, ToolIsStockedWhenTheDrawIsAtMostTheShare) {
   for (std::size_t tool = 0; tool < 12; ++tool) {
     draws[46 + 2 * tool] = c.stock[c.stock.size() == 1 ? 0 : tool];
   }
-  ExpectSlots(Generate(draws, {true, false, false}), WeaponField::Amount, c.amounts);
+  ExpectSlots(Generate(draws, {NoWeapons, false}), WeaponField::Amount, c.amounts);
 }
 
 constexpr float kIn = 0.0f;
@@ -205,7 +208,7 @@ TEST_P(PowerThresholdTest, StrongPowerNeedsTheGroupChanceAndOverkill) {
     draws.insert(draws.end(), {c.justAbove ? JustAbove(p) : p, kTop, 0.0f});
   }
   ScriptedSource source(draws);
-  const SchemeRecord record = GenerateRandomScheme(source, false, true, c.overkill);
+  const SchemeRecord record = GenerateRandomScheme(source, WalkForWeapons, c.overkill);
   ASSERT_EQ(source.taken(), draws.size());
   const bool strong = c.overkill && !c.justAbove;
   for (int slot = 1; slot <= 64; ++slot) {

@@ -200,6 +200,7 @@ TEST_F(WindowLayout, EveryMarkFitsItsSwitch) {
 }
 
 TEST_F(WindowLayout, WeaponGridHasFiveColumnsOfPicturesAndBoxes) {
+  showWeaponsPage();
   EXPECT_EQ(window->control(QStringLiteral("weapon(45)")), nullptr);
   EXPECT_EQ(window->control(QStringLiteral("txtB1(45)")), nullptr);
 
