@@ -326,8 +326,7 @@ void frmMain::SetUpWindow() {
 }
 
 void frmMain::ShowWeaponPictures() {
-  if (picturesShown_) return;
-  picturesShown_ = true;
+  if (!weapons_[1].picture->pixmap().isNull()) return;
   weapongrid::forEachWeaponSlot(
       [this](int s) { weapons_[s].picture->setPixmap(QPixmap(weaponPicture(s), "BMP")); });
 }

@@ -92,8 +92,8 @@ class frmMain : public QWidget {
   void buildWeaponsPage();
   void buildCommands();
   void disableWhatIsMissing(const WindowStart& start);
-  // The run-time layout that ends start-up: flat, disabled value boxes, the
-  // weapon grid, the pictures.
+  // The run-time layout that ends start-up: flat, disabled value boxes and the
+  // weapon grid. The pictures come with the first showing of their page.
   void SetUpWindow();
 
   // One change of the scheme as the user made it. The outermost scope takes
@@ -158,7 +158,6 @@ class frmMain : public QWidget {
   EventLabel* landmines_ = nullptr;
   std::array<WeaponRow, modSchemes::kLastSlot + 1> weapons_{};  // by slot; 45 stays empty
   std::array<ValueBox*, 4> editAll_{};
-  bool picturesShown_ = false;
   QPushButton* resetWeapons_ = nullptr;
   QPushButton* randomize_ = nullptr;
   std::array<EventLabel*, 2> dropLabels_{};

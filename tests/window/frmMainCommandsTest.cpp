@@ -539,9 +539,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowCommands, StartThatFailsSaysWhy) {
-  QFile game(this->game.filePath(QStringLiteral("WA.exe")));
-  ASSERT_TRUE(game.open(QIODevice::WriteOnly));
-  game.close();
+  QFile exe(game.filePath(QStringLiteral("WA.exe")));
+  ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+  exe.close();
   shell.failure = QStringLiteral("wine is not installed");
   open(shell);
 
