@@ -21,9 +21,16 @@
 
 #include "platform/WindowsNames.h"
 #else
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace platform {
@@ -308,58 +315,139 @@ bool sendMessage(const QString& name, const QByteArray& message, const QDeadline
 
 #else
 
-struct HandoverServer::Listener {
-  QLocalServer server;
+namespace {
+
+// A descriptor closed with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
 };
 
-namespace {
+// The socket's address, or nothing for a name too long to be one.
+std::optional<sockaddr_un> socketAddress(const QString& name) {
+  const QByteArray bytes = toPathBytes(name);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (bytes.isEmpty() || static_cast<std::size_t>(bytes.size()) >= sizeof address.sun_path) {
+    return std::nullopt;
+  }
+  std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return address;
+}
+
+const sockaddr* asSockaddr(const sockaddr_un& address) {
+  return reinterpret_cast<const sockaddr*>(&address);
+}
+
+// The folder keeps other users out; the sender's own word on who it is keeps out
+// whatever got past it.
+bool sentByThisUser(int connection) {
+  ucred sender{};
+  socklen_t size = sizeof sender;
+  return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &sender, &size) == 0 &&
+         size == sizeof sender && sender.uid == ::geteuid();
+}
 
 // One sender's message, read as it comes; dropped at the first thing wrong.
 class Incoming : public QObject {
  public:
-  Incoming(QLocalSocket* socket, HandoverServer* server) : QObject(socket), socket_(socket) {
-    connect(socket, &QLocalSocket::readyRead, this, &Incoming::read);
-    connect(socket, &QLocalSocket::disconnected, this, [this, server] {
-      read();
-      if (!dropped_) {
-        if (const auto path = handoverPath(bytes_)) emit server->pathReceived(*path);
-      }
-      socket_->deleteLater();
-    });
-    QTimer::singleShot(kHandoverReceiveMs, this, [this] { drop(); });
-    read();
+  Incoming(int connection, HandoverServer* server)
+      : QObject(server),
+        connection_(connection),
+        notifier_(connection, QSocketNotifier::Read, this),
+        server_(server) {
+    connect(&notifier_, &QSocketNotifier::activated, this, &Incoming::read);
+    QTimer::singleShot(kHandoverReceiveMs, this, &Incoming::finish);
   }
 
  private:
   void read() {
-    if (dropped_) return;
-    bytes_ += socket_->read(kHandoverLimit + 1 - bytes_.size());
-    if (bytes_.size() > kHandoverLimit) drop();
-  }
-  void drop() {
-    dropped_ = true;
-    socket_->abort();
+    char buffer[16 * 1024];
+    for (;;) {
+      const ssize_t count = ::read(connection_.get(), buffer, sizeof buffer);
+      if (count > 0) {
+        bytes_.append(buffer, count);
+        if (bytes_.size() > kHandoverLimit) return finish();
+      } else if (count == 0) {
+        // The sender has closed: its message is whole.
+        HandoverServer* server = server_;
+        const std::optional<QString> path = handoverPath(bytes_);
+        finish();
+        // Last, touching nothing of ours: what the path starts may run an event loop.
+        if (path) emit server->pathReceived(*path);
+        return;
+      } else if (errno != EINTR) {
+        if (errno != EAGAIN && errno != EWOULDBLOCK) finish();
+        return;
+      }
+    }
   }
 
-  QLocalSocket* socket_;
+  void finish() {
+    notifier_.setEnabled(false);
+    deleteLater();
+  }
+
+  Descriptor connection_;
+  QSocketNotifier notifier_;
+  HandoverServer* server_;
   QByteArray bytes_;
-  bool dropped_ = false;
 };
 
 }  // namespace
+
+struct HandoverServer::Listener {
+  Descriptor socket;
+  QByteArray path;
+  std::unique_ptr<QSocketNotifier> notifier;
+
+  explicit Listener(int fd) : socket(fd) {}
+  ~Listener() {
+    notifier.reset();
+    if (!path.isEmpty()) ::unlink(path.constData());
+  }
+};
 
 HandoverServer::HandoverServer(QObject* parent) : QObject(parent) {}
 HandoverServer::~HandoverServer() = default;
 
 bool HandoverServer::listen(const QString& name) {
-  auto listener = std::make_unique<Listener>();
-  listener->server.setSocketOptions(QLocalServer::UserAccessOption);
+  const std::optional<sockaddr_un> address = socketAddress(name);
+  if (!address) return false;
+  auto listener = std::make_unique<Listener>(
+      ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  const int fd = listener->socket.get();
+  if (fd < 0) return false;
   // Only a copy that died leaves a socket behind while nobody holds the lock.
-  QLocalServer::removeServer(name);
-  if (!listener->server.listen(name)) return false;
-  QLocalServer* server = &listener->server;
-  connect(server, &QLocalServer::newConnection, this, [this, server] {
-    while (QLocalSocket* socket = server->nextPendingConnection()) new Incoming(socket, this);
+  ::unlink(address->sun_path);
+  if (::bind(fd, asSockaddr(*address), sizeof *address) != 0) return false;
+  listener->path = address->sun_path;
+  if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 16) != 0) return false;
+  listener->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  connect(listener->notifier.get(), &QSocketNotifier::activated, this, [this, fd] {
+    for (;;) {
+      const int connection = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+      if (connection < 0) {
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        return;
+      }
+      if (sentByThisUser(connection)) {
+        new Incoming(connection, this);
+      } else {
+        ::close(connection);
+      }
+    }
   });
   listener_ = std::move(listener);
   return true;
@@ -367,25 +455,46 @@ bool HandoverServer::listen(const QString& name) {
 
 namespace {
 
+// Waits until `fd` can take more, at most until the deadline.
+bool waitWritable(int fd, const QDeadlineTimer& deadline) {
+  pollfd entry{fd, POLLOUT, 0};
+  int ready = 0;
+  do {
+    ready = ::poll(&entry, 1, remainingMs(deadline));
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0 && (entry.revents & POLLOUT) != 0;
+}
+
 bool sendMessage(const QString& name, const QByteArray& message, const QDeadlineTimer& deadline) {
-  QLocalSocket socket;
+  const std::optional<sockaddr_un> address = socketAddress(name);
+  if (!address) return false;
   for (;;) {
-    socket.connectToServer(name, QIODevice::WriteOnly);
-    if (socket.waitForConnected(remainingMs(deadline))) break;
-    socket.abort();
-    // The running copy may have the lock and not listen yet.
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!socket.valid()) return false;
+    if (::connect(socket.get(), asSockaddr(*address), sizeof *address) == 0) {
+      qsizetype sent = 0;
+      while (sent < message.size()) {
+        const ssize_t count = ::send(socket.get(), message.constData() + sent,
+                                     static_cast<std::size_t>(message.size() - sent), MSG_NOSIGNAL);
+        if (count > 0) {
+          sent += count;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+          if (!waitWritable(socket.get(), deadline)) return false;
+        } else if (errno != EINTR) {
+          return false;
+        }
+      }
+      // Closing ends the message.
+      return true;
+    }
+    // No socket yet, or a full queue: the running copy may have the lock and not listen
+    // yet, or be busy.
+    if (errno != ENOENT && errno != ECONNREFUSED && errno != EAGAIN && errno != EINTR) {
+      return false;
+    }
     if (deadline.hasExpired()) return false;
-    QThread::msleep(50);
+    QThread::msleep(static_cast<unsigned long>(std::min(remainingMs(deadline), 50)));
   }
-  socket.write(message);
-  while (socket.bytesToWrite() > 0) {
-    if (!socket.waitForBytesWritten(remainingMs(deadline))) return false;
-  }
-  socket.disconnectFromServer();
-  if (socket.state() != QLocalSocket::UnconnectedState) {
-    socket.waitForDisconnected(remainingMs(deadline));
-  }
-  return true;
 }
 
 }  // namespace

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <QImage>
+#include <QSize>
+#include <QString>
+
 // Registers ":/weapons/<slot>.bmp", ":/icon/zarvel.png" and the window's fonts.
 // Static linking drops resources nobody refers to, so the program calls this once at
 // start, after the application object exists.
 void loadZarvelResources();
+
+// One of those pictures, read by the format its name ends in. Qt's reader left to
+// guess first loads every image plugin installed to ask it; these need none.
+QImage zarvelPicture(const QString& path);
+QSize zarvelPictureSize(const QString& path);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
+#include <iterator>
 
 // Small changes of how a control looks, each doing nothing when the control
 // already looks so.
@@ -71,6 +72,18 @@ void apply(QWidget* widget, Change... change) {
   bool changed = false;
   ((changed = change(palette) || changed), ...);  // in order, each one
   if (changed) widget->setPalette(palette);
+}
+
+// The same for controls of one kind under one parent, whose palettes are alike: the
+// changed palette is made once, and they share its colours.
+template <typename Widgets, typename... Change>
+void applyToAll(const Widgets& widgets, Change... change) {
+  if (std::empty(widgets)) return;
+  QPalette palette = (*std::begin(widgets))->palette();
+  bool changed = false;
+  ((changed = change(palette) || changed), ...);
+  if (!changed) return;
+  for (QWidget* widget : widgets) widget->setPalette(palette);
 }
 
 // A caption greyed like a disabled one while the control still works.

@@ -1,15 +1,16 @@
 #include "window/frmMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFont>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <mutex>
+#include <vector>
 
 #include "window/ControlTables.h"
 #include "window/EventLabel.h"
@@ -38,6 +39,20 @@ QFont windowFont() {
   font.setPointSizeF(8.25);
   return font;
 }
+
+// Qt's line edits lay out their first, empty text in the application's font, before
+// they take their parent's: the window's face stands in for the system's while the
+// controls are made, so that no face is loaded for nothing.
+class WindowFontWhileBuilding {
+ public:
+  WindowFontWhileBuilding() : system_(QApplication::font()) { QApplication::setFont(windowFont()); }
+  ~WindowFontWhileBuilding() { QApplication::setFont(system_); }
+  WindowFontWhileBuilding(const WindowFontWhileBuilding&) = delete;
+  WindowFontWhileBuilding& operator=(const WindowFontWhileBuilding&) = delete;
+
+ private:
+  QFont system_;
+};
 
 QFont landminesFont() {
   QFont font(QStringLiteral("Liberation Mono"));
@@ -83,9 +98,10 @@ frmMain::frmMain(const WindowServices& services, const WindowStart& start, QWidg
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
+  const WindowFontWhileBuilding building;
   setFont(windowFont());
   setFixedSize(twips::toPixels(kWindowWidth), twips::toPixels(kWindowHeight));
-  setWindowIcon(QIcon(QStringLiteral(":/icon/zarvel.png")));
+  setWindowIcon(QIcon(QPixmap::fromImage(zarvelPicture(QStringLiteral(":/icon/zarvel.png")))));
   setAcceptDrops(true);
 
   mainPage_ = new QWidget(this);
@@ -221,7 +237,6 @@ void frmMain::buildMainOptions() {
     place(label, item.labelLeft, item.top, item.boxLeft - item.labelLeft, kOptionBoxHeight);
     auto* box = new ValueBox(ValueBox::Press::SelectsAll, frame);
     box->setObjectName(indexed("txt", index));
-    box->setText(QStringLiteral("000"));
     box->setToolTip(QString::fromUtf8(item.tooltip));
     box->setAccessibleName(QString::fromUtf8(item.caption).chopped(1));
     place(box, item.boxLeft, item.top, kOptionBoxWidth, kOptionBoxHeight);
@@ -253,7 +268,6 @@ void frmMain::buildWeaponsPage() {
       auto* box = new ValueBox(ValueBox::Press::SelectsAll, weaponsPage_);
       box->setObjectName(QStringLiteral("txtB%1(%2)").arg(column + 1).arg(s));
       box->setAccessibleName(weapon + u' ' + QLatin1String(kWeaponColumns[k].what));
-      box->setText(QStringLiteral("00"));
       connect(box, &QLineEdit::textChanged, this,
               [this, s, column] { WeaponBoxChanged(s, column); });
       TrackVisits(box);
@@ -304,8 +318,9 @@ void frmMain::SetUpWindow() {
   RefreshLandscapeObjects();
 
   // Every picture has the same size; its first one sets the grid.
-  const QSize first = QImageReader(weaponPicture(1)).size();
+  const QSize first = zarvelPictureSize(weaponPicture(1));
   const QSize picture = first.isValid() ? first : QSize(30, 30);
+  std::vector<ValueBox*> weaponBoxes;
   for (const weapongrid::Row& layout : weapongrid::layout(picture.width() * twips::kPerPixel,
                                                           picture.height() * twips::kPerPixel)) {
     WeaponRow& row = weapons_[layout.slot];
@@ -316,19 +331,20 @@ void frmMain::SetUpWindow() {
       const weapongrid::Rect& r = layout.boxes[k];
       place(box, r.left, r.top, r.width, r.height);
       box->setFrame(false);
-      look::apply(box, look::showThrough, look::paintBlackText,
-                  look::keepTextColourWhenDisabled);
       box->setEnabled(false);
       box->setToolTip(QString::fromUtf8(kWeaponColumns[k].tooltip));
+      weaponBoxes.push_back(box);
     }
   }
+  look::applyToAll(weaponBoxes, look::showThrough, look::paintBlackText,
+                   look::keepTextColourWhenDisabled);
   weapongrid::forEachWeaponSlot([this](int s) { weapons_[s].picture->setToolTip(weaponName(s)); });
 }
 
 void frmMain::ShowWeaponPictures() {
   if (!weapons_[1].picture->pixmap().isNull()) return;
   weapongrid::forEachWeaponSlot(
-      [this](int s) { weapons_[s].picture->setPixmap(QPixmap(weaponPicture(s), "BMP")); });
+      [this](int s) { weapons_[s].picture->setPixmap(QPixmap::fromImage(zarvelPicture(weaponPicture(s)))); });
 }
 
 void frmMain::SwitchPage() {

@@ -25,30 +25,13 @@
 #include <vector>
 
 #include "commands/AutoGeneration.h"
+#include "bench/support/QuietServices.h"
 #include "platform/Paths.h"
 #include "window/frmMain.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class QuietPrompt : public platform::Prompt {
- public:
-  platform::Answer message(const platform::Message& message) override {
-    std::fprintf(stderr, "message: %s\n", qPrintable(message.text));
-    return platform::Answer::Ok;
-  }
-  std::optional<QString> input(const QString&, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-};
-
-class NoShell : public platform::Shell {
- public:
-  platform::OpenResult open(const QString&, const QString&) override {
-    return platform::OpenResult::failed(QStringLiteral("nothing starts here"));
-  }
-};
 
 double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QSet>
 
@@ -41,6 +42,23 @@ TEST_F(ZarvelResources, SlotWithoutWeaponHasNoPicture) {
   EXPECT_FALSE(QFile::exists(picturePath(45)));
   EXPECT_FALSE(QFile::exists(picturePath(0)));
   EXPECT_FALSE(QFile::exists(picturePath(65)));
+}
+
+TEST_F(ZarvelResources, TheWindowsFacesAreThereWithOrWithoutTheSystems) {
+  for (const char* file :
+       {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf"}) {
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/fonts/") + QLatin1String(file))) << file;
+  }
+  EXPECT_TRUE(QFontDatabase::styles(QStringLiteral("Liberation Sans")).contains(u"Regular"));
+  EXPECT_TRUE(QFontDatabase::styles(QStringLiteral("Liberation Sans")).contains(u"Bold"));
+  EXPECT_TRUE(QFontDatabase::styles(QStringLiteral("Liberation Mono")).contains(u"Regular"));
+}
+
+TEST_F(ZarvelResources, PicturesAreReadByTheFormatTheirNamesGive) {
+  EXPECT_EQ(zarvelPictureSize(picturePath(1)), QSize(30, 30));
+  EXPECT_EQ(zarvelPicture(picturePath(64)).size(), QSize(30, 30));
+  EXPECT_EQ(zarvelPicture(QStringLiteral(":/icon/zarvel.png")).size(), QSize(64, 64));
+  EXPECT_TRUE(zarvelPicture(picturePath(45)).isNull());
 }
 
 TEST_F(ZarvelResources, IconIsASquareImage) {

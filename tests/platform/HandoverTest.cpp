@@ -19,7 +19,13 @@
 
 #include "platform/WindowsNames.h"
 #else
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QLocalSocket>
+#include <cstring>
 #endif
 
 namespace {
@@ -230,6 +236,39 @@ TEST_F(HandoverLink, ListensBesideTheLockForItsUserOnly) {
   const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
   EXPECT_EQ(QFileInfo(name()).permissions() & others, QFile::Permissions());
+}
+
+// Should the socket be reachable after all, another user's message is still not taken.
+TEST_F(HandoverLink, AnotherUsersMessageIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to send as another user";
+  QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::Permissions(0x7777)));
+  ASSERT_TRUE(QFile::setPermissions(name(), QFile::Permissions(0x7777)));
+  const QByteArray socketPath = QFile::encodeName(name());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Only calls that are safe after fork in a program with threads.
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+    const char message[] = "/from/nobody.wsc";
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool sent =
+        ::setuid(65534) == 0 && socket >= 0 &&
+        ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::write(socket, message, sizeof message - 1) == static_cast<ssize_t>(sizeof message - 1);
+    ::_exit(sent ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other user could not send";
+  QTest::qWait(300);
+  EXPECT_EQ(received.count(), 0);
+
+  EXPECT_TRUE(platform::handOver(name(), QStringLiteral("/from/me.wsc")));
+  ASSERT_TRUE(received.wait(2000));
+  EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/from/me.wsc"));
 }
 
 #endif
