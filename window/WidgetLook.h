@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
-#include <iterator>
 
 // Small changes of how a control looks, each doing nothing when the control
 // already looks so.
@@ -24,10 +23,18 @@ inline void setUnderline(QWidget* widget, bool underline) {
 }
 
 // Flat value boxes take the colour of the buttons around them.
-inline void paintLikeButtonFace(QWidget* widget) {
-  QPalette palette = widget->palette();
+inline bool paintLikeButtonFace(QPalette& palette) {
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-  widget->setPalette(palette);
+  return true;
+}
+
+// The text colours a control has now made its own, so that its parent's later
+// ones pass it by.
+inline bool holdTextColours(QPalette& palette) {
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Text, palette.color(group, QPalette::Text));
+  }
+  return true;
 }
 
 // A value box that reads as plain text: no background of its own, so the
@@ -72,18 +79,6 @@ void apply(QWidget* widget, Change... change) {
   bool changed = false;
   ((changed = change(palette) || changed), ...);  // in order, each one
   if (changed) widget->setPalette(palette);
-}
-
-// The same for controls of one kind under one parent, whose palettes are alike: the
-// changed palette is made once, and they share its colours.
-template <typename Widgets, typename... Change>
-void applyToAll(const Widgets& widgets, Change... change) {
-  if (std::empty(widgets)) return;
-  QPalette palette = (*std::begin(widgets))->palette();
-  bool changed = false;
-  ((changed = change(palette) || changed), ...);
-  if (!changed) return;
-  for (QWidget* widget : widgets) widget->setPalette(palette);
 }
 
 // A caption greyed like a disabled one while the control still works.

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <mutex>
-#include <vector>
 
 #include "window/ControlTables.h"
 #include "window/EventLabel.h"
@@ -283,7 +282,7 @@ void frmMain::buildWeaponsPage() {
     box->setToolTip(QStringLiteral("Edit all"));
     box->setAccessibleName(QStringLiteral("Edit all ") + QLatin1String(kWeaponColumns[k].what));
     look::setUnderline(box, true);
-    look::paintLikeButtonFace(box);
+    look::apply(box, look::paintLikeButtonFace, look::holdTextColours);
     place(box, kEditAllLefts[k], kEditAllTop, kEditAllWidth, kEditAllHeight);
     connect(box, &QLineEdit::textChanged, this, [this, column] { EditAllChanged(column); });
     TrackVisits(box);
@@ -320,7 +319,6 @@ void frmMain::SetUpWindow() {
   // Every picture has the same size; its first one sets the grid.
   const QSize first = zarvelPictureSize(weaponPicture(1));
   const QSize picture = first.isValid() ? first : QSize(30, 30);
-  std::vector<ValueBox*> weaponBoxes;
   for (const weapongrid::Row& layout : weapongrid::layout(picture.width() * twips::kPerPixel,
                                                           picture.height() * twips::kPerPixel)) {
     WeaponRow& row = weapons_[layout.slot];
@@ -333,11 +331,12 @@ void frmMain::SetUpWindow() {
       box->setFrame(false);
       box->setEnabled(false);
       box->setToolTip(QString::fromUtf8(kWeaponColumns[k].tooltip));
-      weaponBoxes.push_back(box);
     }
   }
-  look::applyToAll(weaponBoxes, look::showThrough, look::paintBlackText,
-                   look::keepTextColourWhenDisabled);
+  // The grid's boxes take their looks from their page, which they share then, palette and
+  // all; the edit-all boxes hold their own.
+  look::apply(weaponsPage_, look::showThrough, look::paintBlackText,
+              look::keepTextColourWhenDisabled);
   weapongrid::forEachWeaponSlot([this](int s) { weapons_[s].picture->setToolTip(weaponName(s)); });
 }
 

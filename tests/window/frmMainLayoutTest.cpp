@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -139,6 +140,24 @@ TEST_F(WindowLayout, DisabledValueBoxesDrawTheirValuesAsWhenEnabled) {
     pointAt(get(row.pointed), QPoint(2, 2));
     ASSERT_TRUE(box->isEnabled()) << row.box;
     EXPECT_EQ(box->grab().toImage(), disabled) << row.box;
+  }
+}
+
+// The grid's text is black on any system; the edit-all boxes beside it keep the
+// system's text colours.
+TEST_F(WindowLayout, OnlyTheGridsTextIsBlack) {
+  const QPalette system = QApplication::palette();
+  QPalette blue = system;
+  blue.setColor(QPalette::Text, Qt::darkBlue);
+  QApplication::setPalette(blue);
+  open(shell);
+  QApplication::setPalette(system);
+
+  const QPalette grid = get<QLineEdit>(QStringLiteral("txtB2(30)"))->palette();
+  const QPalette all = get<QLineEdit>(QStringLiteral("txtBall(2)"))->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
+    EXPECT_EQ(grid.color(group, QPalette::Text), QColor(Qt::black)) << group;
+    EXPECT_EQ(all.color(group, QPalette::Text), QColor(Qt::darkBlue)) << group;
   }
 }
 
