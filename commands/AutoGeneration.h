@@ -24,12 +24,6 @@ class AutoGeneration : public QObject {
                  QString schemesFolder, std::function<ModeSwitches()> switches,
                  QObject* parent = nullptr);
 
-  static QString idleCaption() { return QStringLiteral("Randomize && Save"); }
-
-  bool isOn() const { return on_; }
-  int counter() const { return counter_; }
-  const QString& saveRandomCaption() const { return caption_; }
-
   // The click of the box, after the toolkit flipped it to `ticked`.
   void autoClicked(bool ticked);
   // The count of schemes saved since Auto was last switched, shown on the
@@ -47,6 +41,7 @@ class AutoGeneration : public QObject {
   void saveRandomCaptionChanged(const QString& caption);
 
  private:
+  static QString idleCaption() { return QStringLiteral("Randomize && Save"); }
   void setOn(bool on);
   void setCaption(const QString& caption);
 

@@ -39,7 +39,13 @@ class AutoGenerationTest : public ::testing::Test {
                      [this](const QString& caption) { captions << caption; });
   }
 
-  // Runs the event loop until `done` or two seconds have passed.
+  // What the window shows: the last caption and the last change of state it was sent.
+  QString caption() const { return captions.isEmpty() ? kIdle : captions.back(); }
+  bool on() const { return !activeChanges.empty() && activeChanges.back(); }
+  int generated() const {
+    const QString shown = caption();
+    return shown == kIdle ? 0 : shown.mid(QStringLiteral("Generated: ").size()).toInt();
+  }
 
   SchemeFolder folder;
   ModalPrompt prompt;
@@ -59,10 +65,10 @@ TEST_F(AutoGenerationTest, TickingWithFolderMissingIsUndoneSilently) {
   QTest::qWait(20);
 
   EXPECT_EQ(untickRequests, 1);
-  EXPECT_FALSE(generation->isOn());
+  EXPECT_FALSE(on());
   EXPECT_TRUE(activeChanges.empty());
   EXPECT_TRUE(captions.isEmpty());
-  EXPECT_EQ(generation->saveRandomCaption(), kIdle);
+  EXPECT_EQ(caption(), kIdle);
   EXPECT_TRUE(prompt.messages.empty());
   EXPECT_EQ(switchReads, 0);
 }
@@ -71,7 +77,7 @@ TEST_F(AutoGenerationTest, CounterRestartsWithEveryRun) {
   make(folder.path());
 
   generation->autoClicked(true);
-  EXPECT_EQ(generation->saveRandomCaption(), kIdle);
+  EXPECT_EQ(caption(), kIdle);
   generation->tick();
   generation->tick();
   generation->autoClicked(false);
@@ -80,7 +86,7 @@ TEST_F(AutoGenerationTest, CounterRestartsWithEveryRun) {
 
   EXPECT_EQ(captions, (QStringList{"Generated: 1", "Generated: 2", kIdle, "Generated: 1"}));
   EXPECT_EQ(activeChanges, (std::vector<bool>{true, false, true}));
-  EXPECT_EQ(generation->counter(), 1);
+  EXPECT_EQ(generated(), 1);
   EXPECT_EQ(folder.entries().size(), 3);
   EXPECT_EQ(untickRequests, 0);
   EXPECT_TRUE(prompt.messages.empty());
@@ -105,12 +111,12 @@ TEST_F(AutoGenerationTest, CounterCountsSavedSchemesUntilReset) {
   make(folder.path());
   generation->countSaved();
   generation->countSaved();
-  EXPECT_EQ(generation->counter(), 2);
-  EXPECT_EQ(generation->saveRandomCaption(), QStringLiteral("Generated: 2"));
+  EXPECT_EQ(generated(), 2);
+  EXPECT_EQ(caption(), QStringLiteral("Generated: 2"));
 
   generation->resetCounter();
-  EXPECT_EQ(generation->counter(), 0);
-  EXPECT_EQ(generation->saveRandomCaption(), kIdle);
+  EXPECT_EQ(generated(), 0);
+  EXPECT_EQ(caption(), kIdle);
   // A reset of an idle counter changes no caption.
   generation->resetCounter();
   EXPECT_EQ(captions, (QStringList{"Generated: 1", "Generated: 2", kIdle}));
@@ -130,7 +136,7 @@ TEST_F(AutoGenerationTest, FailedTickStopsWithOneMessage) {
   EXPECT_EQ(prompt.messages[0].icon, platform::Icon::Warning);
   EXPECT_EQ(prompt.messages[0].buttons, platform::Buttons::Ok);
   EXPECT_EQ(untickRequests, 1);
-  EXPECT_FALSE(generation->isOn());
+  EXPECT_FALSE(on());
   EXPECT_EQ(activeChanges, (std::vector<bool>{true, false}));
   EXPECT_EQ(captions, (QStringList{"Generated: 1", kIdle}));
   EXPECT_EQ(SchemeFolder::entriesOf(folder.root() + QStringLiteral("User")), QStringList{});
@@ -169,7 +175,7 @@ TEST_F(AutoGenerationTest, NoTickWhileFailureMessageIsOpen) {
 
   EXPECT_EQ(prompt.messages.size(), 1u);
   EXPECT_EQ(switchReads, readsAtMessage);
-  EXPECT_FALSE(generation->isOn());
+  EXPECT_FALSE(on());
   EXPECT_EQ(untickRequests, 1);
 }
 

@@ -29,6 +29,12 @@ using testsupport::waitFor;
 const QString kIdle = QStringLiteral("Randomize && Save");
 const QString kStopping = QStringLiteral("Unknown error at automatic scheme generation. Stopping.");
 
+// The count "Randomize & Save" shows while Auto runs; 0 when idle.
+int generatedOn(const QPushButton* saveRandom) {
+  const QString prefix = QStringLiteral("Generated: ");
+  return saveRandom->text().startsWith(prefix) ? saveRandom->text().mid(prefix.size()).toInt() : 0;
+}
+
 // The window in a game folder of its own, with its scheme folder.
 class WindowCommands : public WindowFixture {
  protected:
@@ -405,9 +411,9 @@ TEST_F(WindowCommands, AutoSavesWhileTickedAndCountsOnTheButton) {
     clickMark(autoBox);
     EXPECT_TRUE(autoBox->isChecked());
     EXPECT_EQ(autoBox->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    ASSERT_TRUE(waitFor([&] { return generation->counter() >= 5; }));
+    ASSERT_TRUE(waitFor([&] { return generatedOn(saveRandom) >= 5; }));
     EXPECT_EQ(captions.at(0).at(0).toString(), "Generated: 1") << "a new run counts from 1";
-    EXPECT_EQ(saveRandom->text(), QStringLiteral("Generated: %1").arg(generation->counter()));
+    EXPECT_EQ(saveRandom->text(), captions.last().at(0).toString());
 
     clickMark(autoBox);
     EXPECT_FALSE(autoBox->isChecked());
@@ -423,13 +429,12 @@ TEST_F(WindowCommands, AutoSavesWhileTickedAndCountsOnTheButton) {
 
 TEST_F(WindowCommands, MovesOverAutoNeverTouchTheCounter) {
   auto* autoBox = get<QCheckBox>(QStringLiteral("chkAutoGen"));
-  auto* generation = window->findChild<commands::AutoGeneration*>(QStringLiteral("tmrAutoGen"));
+  auto* saveRandom = get<QPushButton>(QStringLiteral("cmdSaveRnd"));
   clickMark(autoBox);
-  ASSERT_TRUE(waitFor([&] { return generation->counter() >= 2; }));
+  ASSERT_TRUE(waitFor([&] { return generatedOn(saveRandom) >= 2; }));
 
   // Sent straight to the box: no event loop runs, so no tick comes between.
-  const int counter = generation->counter();
-  const QString caption = get<QPushButton>(QStringLiteral("cmdSaveRnd"))->text();
+  const QString caption = saveRandom->text();
   const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
   for (int held = 0; held < 8; ++held) {
     Qt::MouseButtons state;
@@ -440,8 +445,7 @@ TEST_F(WindowCommands, MovesOverAutoNeverTouchTheCounter) {
     QMouseEvent move(QEvent::MouseMove, at, autoBox->mapToGlobal(at), Qt::NoButton, state, {});
     QCoreApplication::sendEvent(autoBox, &move);
   }
-  EXPECT_EQ(generation->counter(), counter);
-  EXPECT_EQ(get<QPushButton>(QStringLiteral("cmdSaveRnd"))->text(), caption);
+  EXPECT_EQ(saveRandom->text(), caption);
   clickMark(autoBox);
 }
 
