@@ -14,8 +14,6 @@ void Ticker::start() { timer_.start(); }
 
 void Ticker::stop() { timer_.stop(); }
 
-bool Ticker::isActive() const { return timer_.isActive(); }
-
 void Ticker::onTimeout() {
   // A modal box shown from a tick handler runs a nested event loop.
   if (ticking_) return;

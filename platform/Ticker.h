@@ -14,7 +14,6 @@ class Ticker : public QObject {
   explicit Ticker(int intervalMs, QObject* parent = nullptr);
   void start();
   void stop();
-  bool isActive() const;
 
  signals:
   void tick();

@@ -53,12 +53,11 @@ TEST(Ticker, StopsAndStartsOnRequest) {
   platform::Ticker ticker(1);
   int ticks = 0;
   QObject::connect(&ticker, &platform::Ticker::tick, [&] { ++ticks; });
-  EXPECT_FALSE(ticker.isActive());
+  QTest::qWait(20);
+  EXPECT_EQ(ticks, 0) << "it ticks only once started";
   ticker.start();
-  EXPECT_TRUE(ticker.isActive());
   EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 2000));
   ticker.stop();
-  EXPECT_FALSE(ticker.isActive());
   const int stoppedAt = ticks;
   QTest::qWait(30);
   EXPECT_EQ(ticks, stoppedAt);
