@@ -363,10 +363,7 @@ bool sentByThisUser(int connection) {
 class Incoming : public QObject {
  public:
   Incoming(int connection, HandoverServer* server)
-      : QObject(server),
-        connection_(connection),
-        notifier_(connection, QSocketNotifier::Read, this),
-        server_(server) {
+      : QObject(server), connection_(connection), notifier_(connection, QSocketNotifier::Read, this) {
     connect(&notifier_, &QSocketNotifier::activated, this, &Incoming::read);
     QTimer::singleShot(kHandoverReceiveMs, this, &Incoming::finish);
   }
@@ -381,7 +378,7 @@ class Incoming : public QObject {
         if (bytes_.size() > kHandoverLimit) return finish();
       } else if (count == 0) {
         // The sender has closed: its message is whole.
-        HandoverServer* server = server_;
+        auto* server = static_cast<HandoverServer*>(parent());
         const std::optional<QString> path = handoverPath(bytes_);
         finish();
         // Last, touching nothing of ours: what the path starts may run an event loop.
@@ -401,7 +398,6 @@ class Incoming : public QObject {
 
   Descriptor connection_;
   QSocketNotifier notifier_;
-  HandoverServer* server_;
   QByteArray bytes_;
 };
 

@@ -10,23 +10,19 @@
 // how long "Randomize" itself then took.
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <thread>
 #include <vector>
 
 #include "commands/AutoGeneration.h"
-#include "bench/support/QuietServices.h"
-#include "platform/Paths.h"
+#include "bench/support/ProbeWindow.h"
 #include "window/frmMain.h"
 
 namespace {
@@ -67,13 +63,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
 
-  QTemporaryDir game;
-  if (!game.isValid() || !QDir(game.path()).mkpath(QStringLiteral("User/Schemes"))) return 1;
-  modSchemes::MersenneSource source(modSchemes::clockSeed());
-  QuietPrompt prompt;
-  NoShell shell;
-  const platform::SchemePaths paths = platform::buildPaths(game.path());
-  frmMain window(WindowServices{source, prompt, shell, paths}, lookAtGameFolder(paths));
+  ProbeWindow probe;
+  if (!probe.ready) return 1;
+  frmMain& window = probe.window;
   window.show();
 
   std::vector<Clock::time_point> ticks;
@@ -148,10 +140,7 @@ int main(int argc, char** argv) {
   // Mapped and settled first; then the pointer rests on "Randomize", Auto goes
   // on, and the clicks start once it runs.
   QTimer::singleShot(1000, [&] {
-    const QPoint at = randomize->mapToGlobal(randomize->rect().center());
-    const std::string move =
-        "xdotool mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y());
-    if (std::system(move.c_str()) != 0) {
+    if (!pointAt(randomize)) {
       std::fprintf(stderr, "xdotool failed\n");
       application.exit(1);
       return;

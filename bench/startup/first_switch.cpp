@@ -8,20 +8,16 @@
 //
 // Prints "<ms from release to painted> <ms from xdotool exiting to painted>".
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <thread>
 
-#include "bench/support/QuietServices.h"
-#include "platform/Paths.h"
+#include "bench/support/ProbeWindow.h"
 #include "window/frmMain.h"
 
 namespace {
@@ -66,13 +62,9 @@ class SwitchClock : public QObject {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QTemporaryDir game;
-  if (!game.isValid() || !QDir(game.path()).mkpath(QStringLiteral("User/Schemes"))) return 1;
-  modSchemes::MersenneSource source(modSchemes::clockSeed());
-  QuietPrompt prompt;
-  NoShell shell;
-  const platform::SchemePaths paths = platform::buildPaths(game.path());
-  frmMain window(WindowServices{source, prompt, shell, paths}, lookAtGameFolder(paths));
+  ProbeWindow probe;
+  if (!probe.ready) return 1;
+  frmMain& window = probe.window;
   window.show();
 
   auto* weapons = window.control<QRadioButton>(QStringLiteral("bOption(1)"));
@@ -91,10 +83,7 @@ int main(int argc, char** argv) {
   });
   // Mapped and settled first; then the pointer rests on the option and clicks.
   QTimer::singleShot(1000, [&] {
-    const QPoint at = weapons->mapToGlobal(weapons->rect().center());
-    const std::string move =
-        "xdotool mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y());
-    if (std::system(move.c_str()) != 0) {
+    if (!pointAt(weapons)) {
       std::fprintf(stderr, "xdotool failed\n");
       application.exit(1);
       return;

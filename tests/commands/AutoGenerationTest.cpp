@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SchemeFolder.h"
+#include "support/AutoCaption.h"
 #include "support/EventLoop.h"
 
 namespace {
@@ -22,7 +23,7 @@ using commandstest::SchemeFolder;
 using testsupport::ModalPrompt;
 using testsupport::waitFor;
 
-const QString kIdle = QStringLiteral("Randomize && Save");
+const QString& kIdle = testsupport::kIdleCaption;
 const QString kStopping = QStringLiteral("Unknown error at automatic scheme generation. Stopping.");
 
 class AutoGenerationTest : public ::testing::Test {
@@ -42,10 +43,7 @@ class AutoGenerationTest : public ::testing::Test {
   // What the window shows: the last caption and the last change of state it was sent.
   QString caption() const { return captions.isEmpty() ? kIdle : captions.back(); }
   bool on() const { return !activeChanges.empty() && activeChanges.back(); }
-  int generated() const {
-    const QString shown = caption();
-    return shown == kIdle ? 0 : shown.mid(QStringLiteral("Generated: ").size()).toInt();
-  }
+  int generated() const { return testsupport::generatedCount(caption()); }
 
   SchemeFolder folder;
   ModalPrompt prompt;

@@ -19,6 +19,7 @@
 #include "commands/LuckyWatcher.h"
 #include "commands/ModeSwitches.h"
 #include "WindowFixture.h"
+#include "support/AutoCaption.h"
 #include "support/EventLoop.h"
 
 namespace {
@@ -26,14 +27,8 @@ namespace {
 using commands::ModeSwitches;
 using testsupport::waitFor;
 
-const QString kIdle = QStringLiteral("Randomize && Save");
+const QString& kIdle = testsupport::kIdleCaption;
 const QString kStopping = QStringLiteral("Unknown error at automatic scheme generation. Stopping.");
-
-// The count "Randomize & Save" shows while Auto runs; 0 when idle.
-int generatedOn(const QPushButton* saveRandom) {
-  const QString prefix = QStringLiteral("Generated: ");
-  return saveRandom->text().startsWith(prefix) ? saveRandom->text().mid(prefix.size()).toInt() : 0;
-}
 
 // The window in a game folder of its own, with its scheme folder.
 class WindowCommands : public WindowFixture {
@@ -411,7 +406,7 @@ TEST_F(WindowCommands, AutoSavesWhileTickedAndCountsOnTheButton) {
     clickMark(autoBox);
     EXPECT_TRUE(autoBox->isChecked());
     EXPECT_EQ(autoBox->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    ASSERT_TRUE(waitFor([&] { return generatedOn(saveRandom) >= 5; }));
+    ASSERT_TRUE(waitFor([&] { return testsupport::generatedCount(saveRandom->text()) >= 5; }));
     EXPECT_EQ(captions.at(0).at(0).toString(), "Generated: 1") << "a new run counts from 1";
     EXPECT_EQ(saveRandom->text(), captions.last().at(0).toString());
 
@@ -431,7 +426,7 @@ TEST_F(WindowCommands, MovesOverAutoNeverTouchTheCounter) {
   auto* autoBox = get<QCheckBox>(QStringLiteral("chkAutoGen"));
   auto* saveRandom = get<QPushButton>(QStringLiteral("cmdSaveRnd"));
   clickMark(autoBox);
-  ASSERT_TRUE(waitFor([&] { return generatedOn(saveRandom) >= 2; }));
+  ASSERT_TRUE(waitFor([&] { return testsupport::generatedCount(saveRandom->text()) >= 2; }));
 
   // Sent straight to the box: no event loop runs, so no tick comes between.
   const QString caption = saveRandom->text();
