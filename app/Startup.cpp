@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "app/Caption.h"
+#include "app/Editor.h"
 #include "commands/Messages.h"
 #include "platform/Paths.h"
 #include "window/frmMain.h"
@@ -18,6 +18,9 @@ namespace {
 
 // While a box is open, a load would change the scheme under it.
 constexpr int kBoxOpenRetryMs = 100;
+// Files handed over this close together are one burst: one load after another, and one box
+// for those that are no scheme.
+constexpr int kBurstMs = 100;
 
 // The file to open, with its full path: a copy that runs already has a
 // current folder of its own.
@@ -46,35 +49,44 @@ Zarvel::Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::Rando
     : lock_(std::move(lock)),
       ownSource_(source ? nullptr
                         : std::make_unique<modSchemes::MersenneSource>(modSchemes::clockSeed())),
-      source_(source ? *source : *ownSource_) {}
+      source_(source ? *source : *ownSource_) {
+  burst_.setSingleShot(true);
+  burst_.setInterval(kBurstMs);
+  QObject::connect(&burst_, &QTimer::timeout, [this] { openWaiting(); });
+}
 
 Zarvel::~Zarvel() = default;
 
 void Zarvel::show() {
-  window_->show();
+  editor_->window.show();
   shown_ = true;
   // After the window has had its first turn on screen.
-  QTimer::singleShot(0, window_.get(), [this] { openWaiting(); });
+  QTimer::singleShot(0, &editor_->window, [this] { openWaiting(); });
 }
 
 void Zarvel::open(const QString& path, bool toFront) {
   waiting_.push_back({path, toFront});
-  openWaiting();
+  burst_.start();
 }
 
 void Zarvel::openWaiting() {
   if (!shown_ || opening_ || waiting_.empty()) return;
   if (QApplication::activeModalWidget() != nullptr) {
-    QTimer::singleShot(kBoxOpenRetryMs, window_.get(), [this] { openWaiting(); });
+    QTimer::singleShot(kBoxOpenRetryMs, &editor_->window, [this] { openWaiting(); });
     return;
   }
-  // A rejected file shows a box, and more files may come in while it is open.
+  // Rejected files show a box, and more files may come in while it is open; what came in a
+  // burst is told in one box.
   opening_ = true;
   while (!waiting_.empty()) {
-    const Waiting next = waiting_.front();
-    waiting_.pop_front();
-    if (next.toFront) bringToFront(*window_);
-    window_->LoadSchemeFile(next.path, false);
+    QStringList burst;
+    bool toFront = false;
+    for (; !waiting_.empty(); waiting_.pop_front()) {
+      burst << waiting_.front().path;
+      toFront = toFront || waiting_.front().toFront;
+    }
+    if (toFront) bringToFront(editor_->window);
+    editor_->window.LoadSchemeFiles(burst);
   }
   opening_ = false;
 }
@@ -86,20 +98,34 @@ platform::Message schemesFolderWarning(const QString& schemesFolder) {
        QStringLiteral("- place zarvel.exe into W:A directory and try again")}));
 }
 
-std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment) {
+platform::Message notHandedOverMessage(const QString& file) {
+  return commands::warning(commands::joinLines(
+      {QStringLiteral("Zarvel is running already, but it did not answer:"), QString(),
+       platform::readableName(file), QString(),
+       QStringLiteral("was not opened. Drop it on the running window.")}));
+}
+
+Started startZarvel(const StartupEnvironment& environment) {
   const QString file = fileArgument(environment.arguments);
   const QString handoverName = platform::handoverName(environment.lockPath);
   auto lock = std::make_unique<platform::SingleInstance>(environment.lockPath);
   if (lock->anotherCopyRunning()) {
-    if (!file.isEmpty()) platform::handOver(handoverName, file);
-    return nullptr;
+    // A second window would be a second copy: the user hears that the file went nowhere.
+    if (!file.isEmpty() && !platform::handOver(handoverName, file)) {
+      environment.prompt.message(notHandedOverMessage(file));
+      return {nullptr, 1};
+    }
+    return {};
   }
 
   std::unique_ptr<Zarvel> zarvel(new Zarvel(std::move(lock), environment.source));
   // Listening before the warning below: a file handed over meanwhile waits
   // for the window.
   if (zarvel->lock_->acquired()) {
-    zarvel->handover_.listen(handoverName);
+    if (!zarvel->handover_.listen(handoverName)) {
+      qWarning("zarvel: files opened while it runs cannot reach this copy: %s",
+               qUtf8Printable(QDir::toNativeSeparators(handoverName)));
+    }
     QObject::connect(&zarvel->handover_, &platform::HandoverServer::pathReceived,
                      [z = zarvel.get()](const QString& path) { z->open(path, true); });
   }
@@ -110,10 +136,9 @@ std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment) {
   // with it, and they must not tick inside the warning's event loop.
   if (!start.schemesFolderFound) environment.prompt.message(schemesFolderWarning(paths.schemesFolder));
 
-  zarvel->window_ = std::make_unique<frmMain>(
+  zarvel->editor_ = std::make_unique<Editor>(
       WindowServices{zarvel->source_, environment.prompt, environment.shell, paths}, start);
-  zarvel->window_->setWindowTitle(windowCaption());
-  return zarvel;
+  return {std::move(zarvel), 0};
 }
 
 }  // namespace app

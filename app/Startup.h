@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 #include <memory>
 
@@ -11,9 +12,9 @@
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
 
-class frmMain;
-
 namespace app {
+
+struct Editor;
 
 struct StartupEnvironment {
   QString programFolder;  // the game's folder, where the program lives
@@ -28,6 +29,8 @@ struct StartupEnvironment {
   QStringList arguments;
 };
 
+struct Started;
+
 // What runs for the life of the program: the single-copy lock, the one random
 // source and the main window, ready to be shown.
 class Zarvel {
@@ -36,14 +39,14 @@ class Zarvel {
   Zarvel(const Zarvel&) = delete;
   Zarvel& operator=(const Zarvel&) = delete;
 
-  frmMain& window() const { return *window_; }
+  Editor& editor() const { return *editor_; }
 
   // Shows the window; then the file the program was started with loads, as
   // a dropped file does.
   void show();
 
  private:
-  friend std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment);
+  friend Started startZarvel(const StartupEnvironment& environment);
   Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::RandomSource* source);
 
   // A file opened by name loads once the window is shown and no box stands
@@ -59,16 +62,27 @@ class Zarvel {
   std::unique_ptr<platform::SingleInstance> lock_;
   std::unique_ptr<modSchemes::MersenneSource> ownSource_;
   modSchemes::RandomSource& source_;
-  std::unique_ptr<frmMain> window_;
+  std::unique_ptr<Editor> editor_;
   platform::HandoverServer handover_;
   std::deque<Waiting> waiting_;
+  QTimer burst_;
   bool shown_ = false;
   bool opening_ = false;
 };
 
-// Null when another copy already runs: then nothing was shown, and a file
-// given on the command line went to that copy.
-std::unique_ptr<Zarvel> startZarvel(const StartupEnvironment& environment);
+// What a start came to.
+struct Started {
+  // Null when another copy already runs: then nothing was shown, and a file given on the
+  // command line went to that copy.
+  std::unique_ptr<Zarvel> zarvel;
+  // The program's exit code when it ends at once: not 0 when a file given to it could reach
+  // no running copy, which the user was told.
+  int exitCode = 0;
+};
+Started startZarvel(const StartupEnvironment& environment);
+
+// The message for a file that the running copy did not take.
+platform::Message notHandedOverMessage(const QString& file);
 
 // The warning shown when the scheme folder is missing.
 platform::Message schemesFolderWarning(const QString& schemesFolder);

@@ -6,6 +6,6 @@ target_link_libraries(zarvel_autogen_bench PRIVATE zarvel_commands benchmark::be
 add_executable(zarvel_bare_ticker autogen/bare_ticker.cpp)
 target_link_libraries(zarvel_bare_ticker PRIVATE Qt6::Widgets)
 add_executable(zarvel_click_during_auto autogen/click_during_auto.cpp)
-target_link_libraries(zarvel_click_during_auto PRIVATE zarvel_window)
+target_link_libraries(zarvel_click_during_auto PRIVATE zarvel_app)
 set_target_properties(zarvel_bare_ticker zarvel_click_during_auto PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

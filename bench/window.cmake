@@ -10,5 +10,5 @@ set_target_properties(zarvel_bare_window zarvel_map_probe PROPERTIES
 
 # The first switch to "Weapons", which decodes its pictures (startup/first_switch.sh).
 add_executable(zarvel_first_switch startup/first_switch.cpp)
-target_link_libraries(zarvel_first_switch PRIVATE zarvel_window)
+target_link_libraries(zarvel_first_switch PRIVATE zarvel_app)
 set_target_properties(zarvel_first_switch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

@@ -75,4 +75,13 @@ std::optional<QString> SaveSchemeAs(platform::Prompt& prompt, const QString& sch
   }
 }
 
+void SaveDocumentAs(platform::Prompt& prompt, const QString& schemesFolder,
+                    SchemeDocument& document) {
+  modSchemes::SchemeRecord record = document.record();
+  const std::optional<QString> path =
+      SaveSchemeAs(prompt, schemesFolder, document.fileName(), record);
+  if (record != document.record()) document.stampHeader();
+  if (path) document.rename(platform::fileNamePart(*path));
+}
+
 }  // namespace commands

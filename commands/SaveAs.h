@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "commands/SchemeDocument.h"
 #include "platform/Prompt.h"
 #include "core/SchemeRecord.h"
 
@@ -18,6 +19,11 @@ namespace commands {
 std::optional<QString> SaveSchemeAs(platform::Prompt& prompt, const QString& schemesFolder,
                                     const QString& currentFileName,
                                     modSchemes::SchemeRecord& record);
+
+// "Save as..." for the scheme in the editor, which takes the saved file's name. The document
+// gets the stamped header even when nothing was written, as the file would have.
+void SaveDocumentAs(platform::Prompt& prompt, const QString& schemesFolder,
+                    SchemeDocument& document);
 
 // The name as it will be saved: ".wsc" appended unless the last four
 // characters already read ".wsc" in any case.

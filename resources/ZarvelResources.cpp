@@ -23,7 +23,8 @@ constexpr Face kFaces[] = {
 
 }  // namespace
 
-void loadZarvelResources() {
+QStringList loadZarvelResources() {
+  QStringList missing;
   Q_INIT_RESOURCE(zarvel_weapons);
   Q_INIT_RESOURCE(zarvel_icon);
   Q_INIT_RESOURCE(zarvel_fonts);
@@ -34,9 +35,11 @@ void loadZarvelResources() {
       continue;
     }
     // Read in place: stored uncompressed, the face is never copied.
-    QFontDatabase::addApplicationFontFromData(
+    const int added = QFontDatabase::addApplicationFontFromData(
         QResource(QStringLiteral(":/fonts/") + QLatin1String(face.file)).uncompressedData());
+    if (added < 0) missing << QLatin1String(face.family) + u' ' + QLatin1String(face.style);
   }
+  return missing;
 }
 
 namespace {

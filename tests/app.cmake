@@ -1,9 +1,10 @@
-zarvel_add_test(zarvel_app_tests QT
+zarvel_add_test(zarvel_app_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app/CaptionTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app/ResourcesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app/StartupTest.cpp
-  LIBS zarvel_app)
+  LIBS zarvel_app
+  EDITOR)
 if(NOT WIN32)
   # Senders of garbage talk to the running copy's socket.
   find_package(Qt6 REQUIRED COMPONENTS Network)

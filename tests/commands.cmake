@@ -8,4 +8,6 @@ zarvel_add_test(commands_tests QT_CORE
     commands/LuckyWatcherTest.cpp
     commands/LaunchersTest.cpp
     commands/UndoHistoryTest.cpp
+    commands/LandscapeObjectsTest.cpp
+    commands/SchemeDocumentTest.cpp
   LIBS zarvel_commands)

@@ -1,7 +1,6 @@
 zarvel_add_test(zarvel_window_logic_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/window/NumberTextTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/window/LandscapeObjectsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/WeaponGridTest.cpp
   LIBS zarvel_window)
 
@@ -17,5 +16,5 @@ zarvel_add_test(zarvel_window_tests
     ${CMAKE_CURRENT_LIST_DIR}/window/frmMainDropTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/frmMainCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/frmMainUndoTest.cpp
-  LIBS zarvel_window
-  QT)
+  LIBS zarvel_app
+  EDITOR)

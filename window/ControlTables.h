@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "core/SchemeRecord.h"
 
@@ -77,7 +79,71 @@ struct PlainControl {
   const char* tooltip;  // nullptr: none
   unsigned flags;
 };
-extern const std::array<PlainControl, 19> kPlainControls;
+inline constexpr std::array<PlainControl, 19> kPlainControls{{
+    {"bOption(0)", Kind::OptionButton, Place::Window, 90, 90, 1845, 195, "Main options", nullptr,
+     kTicked},
+    {"bOption(1)", Kind::OptionButton, Place::Window, 1950, 90, 1875, 195, "Weapons", nullptr,
+     kNone},
+    {"cmdAbout", Kind::Button, Place::Window, 4770, 30, 1305, 345, "About", nullptr, kNone},
+    {"cmdDuskwin", Kind::Button, Place::Window, 6120, 30, 1305, 345, "Duskwin", nullptr, kNone},
+    {"cmdMirkolt", Kind::Button, Place::Window, 7470, 30, 1305, 345, "Mirkolt", nullptr, kNone},
+    {"cmdStart", Kind::Button, Place::Window, 8820, 30, 1305, 345, "Launch game", nullptr, kNone},
+    {"Label1", Kind::Label, Place::MainPage, 120, 30, 0, 0, ">> Drag && Drop scheme here <<",
+     "Click to open schemes folder", kBold | kSizedToText},
+    {"cmdRandom", Kind::Button, Place::MainPage, 120, 5970, 1545, 495, "Randomize",
+     "Roll it [hotkey: R]", kNone},
+    {"cmdSaveRnd", Kind::Button, Place::MainPage, 1710, 5970, 2415, 495, "Randomize && Save",
+     "+1 scheme", kNone},
+    {"chkRndWFW", Kind::CheckBox, Place::MainPage, 4320, 6000, 615, 195, "W",
+     "Walk For Weapons: infinite weapon amount, no weapon delay, crate chances 0 except health, "
+     "min round time = 21m",
+     kNone},
+    {"chkFooDef", Kind::CheckBox, Place::MainPage, 4320, 6270, 615, 195, "D",
+     "Default: randomized balanced scheme by Orvenna :3", kTicked | kGreyText},
+    {"chkRndUnsafe", Kind::CheckBox, Place::MainPage, 5100, 6000, 615, 195, "O",
+     "Overkill: some values may be set higher than usually game allows", kNone},
+    {"chkNoweapon", Kind::CheckBox, Place::MainPage, 5850, 6000, 1215, 195, "N",
+     "No Weapons: only crates, crate chances are 100% for wep 50% util, no health box, min round "
+     "time = 21m",
+     kNone},
+    {"lbl(17)", Kind::Label, Place::MainPage, 5100, 6270, 2235, 255, "Random options", nullptr,
+     kDisabled},
+    {"chkAutoGen", Kind::CheckBox, Place::MainPage, 7140, 6000, 1215, 195, "Auto",
+     "New schemes will be GENERATED AND SAVED while enabled", kBold},
+    {"cmdSave", Kind::Button, Place::MainPage, 8130, 5970, 1785, 495, "Save as...", nullptr, kNone},
+    {"cmdFixer", Kind::Button, Place::MainPage, 8130, 5970, 1785, 495, "Fix scheme",
+     "This will reset overpowered values to normal", kHidden},
+    {"cmdResetWeapons", Kind::Button, Place::WeaponsPage, 8100, 5970, 1785, 495, "Reset all to 0",
+     "n1", kNone},
+    {"Label2", Kind::Label, Place::WeaponsPage, 120, 30, 0, 0, ">> Drag && Drop scheme here <<",
+     "Set up your weapons", kBold | kSizedToText},
+}};
+
+// The row of a stand-alone control, found when the program is compiled.
+constexpr std::size_t plainIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kPlainControls.size(); ++i) {
+    if (kPlainControls[i].name == name) return i;
+  }
+  throw "no such control";
+}
+inline constexpr std::size_t kMainOptions = plainIndex("bOption(0)");
+inline constexpr std::size_t kAbout = plainIndex("cmdAbout");
+inline constexpr std::size_t kLabel1 = plainIndex("Label1");
+inline constexpr std::size_t kLabel2 = plainIndex("Label2");
+inline constexpr std::size_t kRandomize = plainIndex("cmdRandom");
+inline constexpr std::size_t kSaveRandom = plainIndex("cmdSaveRnd");
+inline constexpr std::size_t kAuto = plainIndex("chkAutoGen");
+inline constexpr std::size_t kSave = plainIndex("cmdSave");
+inline constexpr std::size_t kFixer = plainIndex("cmdFixer");
+inline constexpr std::size_t kResetWeapons = plainIndex("cmdResetWeapons");
+inline constexpr std::size_t kWalkForWeapons = plainIndex("chkRndWFW");
+inline constexpr std::size_t kDefaultMode = plainIndex("chkFooDef");
+inline constexpr std::size_t kOverkill = plainIndex("chkRndUnsafe");
+inline constexpr std::size_t kNoWeapons = plainIndex("chkNoweapon");
+
+// Rows of the tables above that the window wires by hand.
+inline constexpr int kInnerFrame = 1;    // the captionless frame inside "Common settings"
+inline constexpr int kFakeMinesBox = 7;  // chk(7), usable only while landmines are scattered
 
 // The landscape-objects label in Frame(4).
 inline constexpr int kLandminesFrame = 4;

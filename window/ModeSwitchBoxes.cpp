@@ -6,31 +6,17 @@ namespace {
 
 using commands::ModeBox;
 
-struct ModeBoxName {
-  ModeBox box;
-  const char* name;
-};
-
-constexpr std::array<ModeBoxName, 3> kModeBoxes{{
-    {ModeBox::Default, "chkFooDef"},
-    {ModeBox::NoWeapons, "chkNoweapon"},
-    {ModeBox::WalkForWeapons, "chkRndWFW"},
-}};
-
 bool enabledItself(const QWidget* widget) { return widget->isEnabledTo(widget->parentWidget()); }
 
 }  // namespace
 
-ModeSwitchBoxes::ModeSwitchBoxes(QWidget* window) : QObject(window) {
-  for (const ModeBoxName& item : kModeBoxes) {
-    auto* box = window->findChild<QCheckBox*>(QLatin1String(item.name));
-    Q_ASSERT(box);
-    boxes_[static_cast<std::size_t>(item.box)] = box;
-    const ModeBox which = item.box;
-    connect(box, &QCheckBox::toggled, this, [this, which] { clicked(which); });
+ModeSwitchBoxes::ModeSwitchBoxes(const Boxes& boxes, QObject* parent)
+    : QObject(parent),
+      boxes_{boxes.defaultMode, boxes.noWeapons, boxes.walkForWeapons},
+      overkill_(boxes.overkill) {
+  for (const ModeBox which : {ModeBox::Default, ModeBox::NoWeapons, ModeBox::WalkForWeapons}) {
+    connect(box(which), &QCheckBox::toggled, this, [this, which] { clicked(which); });
   }
-  overkill_ = window->findChild<QCheckBox*>(QStringLiteral("chkRndUnsafe"));
-  Q_ASSERT(overkill_);
 }
 
 commands::ModeSwitches ModeSwitchBoxes::switches() const {

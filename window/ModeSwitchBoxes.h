@@ -6,7 +6,6 @@
 #include "commands/ModeSwitches.h"
 
 class QCheckBox;
-class QWidget;
 
 // The random-mode boxes D, N, W and O under "Randomize". N and W exclude each
 // other, D shows that neither is on and cannot be changed, O goes with any of
@@ -15,8 +14,13 @@ class QWidget;
 class ModeSwitchBoxes : public QObject {
   Q_OBJECT
  public:
-  // The boxes are found by name among the children of `window`.
-  explicit ModeSwitchBoxes(QWidget* window);
+  struct Boxes {
+    QCheckBox* defaultMode;  // D
+    QCheckBox* noWeapons;    // N
+    QCheckBox* walkForWeapons;  // W
+    QCheckBox* overkill;     // O
+  };
+  ModeSwitchBoxes(const Boxes& boxes, QObject* parent);
 
   // What every generating command reads, afresh each time.
   commands::ModeSwitches switches() const;

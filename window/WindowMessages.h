@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/Prompt.h"
 
 namespace windowtext {
 
-// The one answer to a dropped file that is not a scheme, whatever the cause.
-platform::Message notASchemeMessage();
+// The one answer to files that are not schemes, whatever the cause, naming them.
+platform::Message notASchemeMessage(const QStringList& names);
 
 }  // namespace windowtext

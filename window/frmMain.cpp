@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <mutex>
 
 #include "window/ControlTables.h"
 #include "window/EventLabel.h"
@@ -25,33 +24,6 @@
 namespace {
 
 using namespace controls;
-
-void prepareFontsAndResources() {
-  static std::once_flag once;
-  std::call_once(once, [] { loadZarvelResources(); });
-}
-
-// The program's own faces: Windows has a bitmap "MS Sans Serif" that would not scale, and
-// other systems may have neither classic face.
-QFont windowFont() {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(8.25);
-  return font;
-}
-
-// Qt's line edits lay out their first, empty text in the application's font, before
-// they take their parent's: the window's face stands in for the system's while the
-// controls are made, so that no face is loaded for nothing.
-class WindowFontWhileBuilding {
- public:
-  WindowFontWhileBuilding() : system_(QApplication::font()) { QApplication::setFont(windowFont()); }
-  ~WindowFontWhileBuilding() { QApplication::setFont(system_); }
-  WindowFontWhileBuilding(const WindowFontWhileBuilding&) = delete;
-  WindowFontWhileBuilding& operator=(const WindowFontWhileBuilding&) = delete;
-
- private:
-  QFont system_;
-};
 
 QFont landminesFont() {
   QFont font(QStringLiteral("Liberation Mono"));
@@ -81,6 +53,14 @@ QString weaponName(int slot) {
 
 }  // namespace
 
+// The program's own faces: Windows has a bitmap "MS Sans Serif" that would not scale, and
+// other systems may have neither classic face.
+QFont windowFont() {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(8.25);
+  return font;
+}
+
 WindowStart lookAtGameFolder(const platform::SchemePaths& paths) {
   WindowStart start;
   start.schemesFolderFound = platform::PathFileExists(paths.schemesFolder);
@@ -90,14 +70,13 @@ WindowStart lookAtGameFolder(const platform::SchemePaths& paths) {
   return start;
 }
 
-frmMain::frmMain(const WindowServices& services, const WindowStart& start, QWidget* parent)
-    : QWidget(parent), services_(services) {
-  prepareFontsAndResources();
+frmMain::frmMain(commands::SchemeDocument& document, const WindowServices& services,
+                 const WindowStart& start, QWidget* parent)
+    : QWidget(parent), document_(document), services_(services) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  const WindowFontWhileBuilding building;
   setFont(windowFont());
   setFixedSize(twips::toPixels(kWindowWidth), twips::toPixels(kWindowHeight));
   setWindowIcon(QIcon(QPixmap::fromImage(zarvelPicture(QStringLiteral(":/icon/zarvel.png")))));
@@ -127,8 +106,8 @@ frmMain::frmMain(const WindowServices& services, const WindowStart& start, QWidg
   }
   disableWhatIsMissing(start);
 
-  record_ = start.record;
   ShowScheme();
+  observeDocument();
   SetUpWindow();
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -137,7 +116,8 @@ frmMain::frmMain(const WindowServices& services, const WindowStart& start, QWidg
 }
 
 void frmMain::buildPlainControls() {
-  for (const PlainControl& item : kPlainControls) {
+  for (std::size_t row = 0; row < kPlainControls.size(); ++row) {
+    const PlainControl& item = kPlainControls[row];
     QWidget* container = item.place == Place::Window     ? static_cast<QWidget*>(this)
                          : item.place == Place::MainPage ? mainPage_
                                                          : weaponsPage_;
@@ -176,15 +156,12 @@ void frmMain::buildPlainControls() {
     if (item.flags & kHidden) widget->hide();
     place(widget, item.left, item.top, item.width, item.height);
     if (item.flags & kSizedToText) widget->adjustSize();
+    plainControls_[row] = widget;
   }
-  mainPageOption_ = control<QRadioButton>(QStringLiteral("bOption(0)"));
-  randomize_ = control<QPushButton>(QStringLiteral("cmdRandom"));
-  resetWeapons_ = control<QPushButton>(QStringLiteral("cmdResetWeapons"));
-  dropLabels_ = {control<EventLabel>(QStringLiteral("Label1")),
-                 control<EventLabel>(QStringLiteral("Label2"))};
+  dropLabels_ = {plain<EventLabel>(kLabel1), plain<EventLabel>(kLabel2)};
   dropHint_ = dropLabels_[0]->text();
   dropTips_ = {dropLabels_[0]->toolTip(), dropLabels_[1]->toolTip()};
-  connect(resetWeapons_, &QPushButton::clicked, this, &frmMain::ResetWeapons);
+  connect(plain<QPushButton>(kResetWeapons), &QPushButton::clicked, this, &frmMain::ResetWeapons);
 }
 
 void frmMain::buildMainOptions() {
@@ -208,10 +185,9 @@ void frmMain::buildMainOptions() {
     box->setToolTip(QString::fromUtf8(item.tooltip));
     place(box, item.left, item.top, item.width, kFlagBoxHeight);
     const modSchemes::Field field = item.field;
-    connect(box, &QCheckBox::toggled, this, [this, field](bool ticked) {
-      const ChangeScope change(*this, commands::UndoHistory::kOwnStep);
-      record_[field] = ticked ? 1 : 0;
-    });
+    // Clicks only: a box that shows a scheme writes nothing back.
+    connect(box, &QCheckBox::clicked, this,
+            [this, field](bool ticked) { document_.setOption(field, ticked ? 1 : 0); });
     flagBoxes_[i] = box;
   }
 
@@ -240,17 +216,18 @@ void frmMain::buildMainOptions() {
     box->setAccessibleName(QString::fromUtf8(item.caption).chopped(1));
     place(box, item.boxLeft, item.top, kOptionBoxWidth, kOptionBoxHeight);
     connect(label, &EventLabel::moved, this, [this, index] { ActivateOptionBox(index); });
-    connect(box, &QLineEdit::textChanged, this, [this, index] { OptionBoxChanged(index); });
+    connect(box, &QLineEdit::textEdited, this, [this, index] { OptionBoxEdited(index); });
     TrackVisits(box);
     connect(box, &ValueBox::focusLeft, this, [this] {
       // Not while its page is being hidden: focus cannot rest on a hidden button.
-      if (randomize_->isVisible()) randomize_->setFocus(Qt::OtherFocusReason);
+      QWidget* randomize = plain(kRandomize);
+      if (randomize->isVisible()) randomize->setFocus(Qt::OtherFocusReason);
     });
     optionLabels_[i] = label;
     optionBoxes_[i] = box;
   }
   // The inner frame of "Common settings" lies over the ends of its neighbours.
-  frames_[1]->raise();
+  frames_[kInnerFrame]->raise();
 }
 
 void frmMain::buildWeaponsPage() {
@@ -267,8 +244,7 @@ void frmMain::buildWeaponsPage() {
       auto* box = new ValueBox(ValueBox::Press::SelectsAll, weaponsPage_);
       box->setObjectName(QStringLiteral("txtB%1(%2)").arg(column + 1).arg(s));
       box->setAccessibleName(weapon + u' ' + QLatin1String(kWeaponColumns[k].what));
-      connect(box, &QLineEdit::textChanged, this,
-              [this, s, column] { WeaponBoxChanged(s, column); });
+      connect(box, &QLineEdit::textEdited, this, [this, s, column] { WeaponBoxEdited(s, column); });
       TrackVisits(box);
       row.boxes[k] = box;
     }
@@ -284,7 +260,7 @@ void frmMain::buildWeaponsPage() {
     look::setUnderline(box, true);
     look::apply(box, look::paintLikeButtonFace, look::holdTextColours);
     place(box, kEditAllLefts[k], kEditAllTop, kEditAllWidth, kEditAllHeight);
-    connect(box, &QLineEdit::textChanged, this, [this, column] { EditAllChanged(column); });
+    connect(box, &QLineEdit::textEdited, this, [this, column] { EditAllEdited(column); });
     TrackVisits(box);
     editAll_[k] = box;
   }
@@ -292,12 +268,10 @@ void frmMain::buildWeaponsPage() {
 
 void frmMain::disableWhatIsMissing(const WindowStart& start) {
   if (!start.schemesFolderFound) {
-    for (const char* name : {"cmdSaveRnd", "chkAutoGen", "cmdSave"}) {
-      control(QLatin1String(name))->setEnabled(false);
-    }
+    for (const std::size_t row : {kSaveRandom, kAuto, kSave}) plain(row)->setEnabled(false);
   }
   for (std::size_t i = 0; i < commands::kLaunchers.size(); ++i) {
-    if (!start.launcherFound[i]) control(QLatin1String(commands::kLaunchers[i].button))->setEnabled(false);
+    if (!start.launcherFound[i]) plain(plainIndex(commands::kLaunchers[i].button))->setEnabled(false);
   }
 }
 
@@ -313,8 +287,6 @@ void frmMain::SetUpWindow() {
     label->resize(box->x() + box->width() - label->x(), label->height());
   }
   for (QCheckBox* box : flagBoxes_) box->setFocusPolicy(Qt::ClickFocus);
-
-  RefreshLandscapeObjects();
 
   // Every picture has the same size; its first one sets the grid.
   const QSize first = zarvelPictureSize(weaponPicture(1));
@@ -347,7 +319,7 @@ void frmMain::ShowWeaponPictures() {
 }
 
 void frmMain::SwitchPage() {
-  const bool mainOptions = mainPageOption_->isChecked();
+  const bool mainOptions = plain<QRadioButton>(kMainOptions)->isChecked();
   // Decoded when first wanted: the window opens on the main options.
   if (!mainOptions) ShowWeaponPictures();
   mainPage_->setVisible(mainOptions);

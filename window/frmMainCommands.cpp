@@ -3,20 +3,21 @@
 #include <array>
 
 #include "commands/AutoGeneration.h"
-#include "window/EventLabel.h"
 #include "commands/FixCommand.h"
 #include "commands/GenerateAndSave.h"
-#include "window/KeyPreview.h"
 #include "commands/Launchers.h"
 #include "commands/LuckyWatcher.h"
-#include "window/ModeSwitchBoxes.h"
 #include "commands/ModeSwitches.h"
 #include "commands/SaveAs.h"
-#include "window/UndoKeys.h"
+#include "window/EventLabel.h"
+#include "window/ModeSwitchBoxes.h"
 #include "window/WidgetLook.h"
+#include "window/WindowKeys.h"
 #include "window/frmMain.h"
 
 namespace {
+
+using namespace controls;
 
 const QColor kAutoOnColour(255, 0, 0);
 
@@ -27,19 +28,20 @@ void frmMain::buildCommands() {
   platform::Prompt& prompt = services_.prompt;
   const QString& schemesFolder = services_.paths.schemesFolder;
 
-  modeSwitches_ = new ModeSwitchBoxes(this);
-  connect(randomize_, &QPushButton::clicked, this, &frmMain::Randomize);
-  connect(new KeyPreview(this, Qt::Key_R), &KeyPreview::released, this, &frmMain::Randomize);
-  auto* undoKeys = new UndoKeys(this);
-  connect(undoKeys, &UndoKeys::undo, this, &frmMain::Undo);
-  connect(undoKeys, &UndoKeys::redo, this, &frmMain::Redo);
-  auto* save = control<QPushButton>(QStringLiteral("cmdSave"));
+  modeSwitches_ = new ModeSwitchBoxes({plain<QCheckBox>(kDefaultMode), plain<QCheckBox>(kNoWeapons),
+                                       plain<QCheckBox>(kWalkForWeapons), plain<QCheckBox>(kOverkill)},
+                                      this);
+  connect(plain<QPushButton>(kRandomize), &QPushButton::clicked, this, &frmMain::Randomize);
+  auto* keys = new WindowKeys(this);
+  connect(keys, &WindowKeys::randomizeReleased, this, &frmMain::Randomize);
+  connect(keys, &WindowKeys::undo, &document_, &commands::SchemeDocument::undo);
+  connect(keys, &WindowKeys::redo, &document_, &commands::SchemeDocument::redo);
+  auto* save = plain<QPushButton>(kSave);
   save->setToolTip(schemesFolder);
   connect(save, &QPushButton::clicked, this, &frmMain::SaveAs);
-  connect(control<QPushButton>(QStringLiteral("cmdFixer")), &QPushButton::clicked, this,
-          &frmMain::FixCurrentScheme);
+  connect(plain<QPushButton>(kFixer), &QPushButton::clicked, this, &frmMain::FixCurrentScheme);
 
-  auto* saveRandom = control<QPushButton>(QStringLiteral("cmdSaveRnd"));
+  auto* saveRandom = plain<QPushButton>(kSaveRandom);
   connect(saveRandom, &QPushButton::clicked, this, [this, &source, &prompt, &schemesFolder] {
     commands::RandomizeAndSave(prompt, source, schemesFolder, modeSwitches_->switches());
   });
@@ -47,7 +49,7 @@ void frmMain::buildCommands() {
   autoGeneration_ = new commands::AutoGeneration(
       prompt, source, schemesFolder, [this] { return modeSwitches_->switches(); }, this);
   autoGeneration_->setObjectName(QStringLiteral("tmrAutoGen"));
-  auto* autoBox = control<QCheckBox>(QStringLiteral("chkAutoGen"));
+  auto* autoBox = plain<QCheckBox>(kAuto);
   connect(autoBox, &QCheckBox::clicked, autoGeneration_, &commands::AutoGeneration::autoClicked);
   connect(autoGeneration_, &commands::AutoGeneration::untickAuto, autoBox,
           [autoBox] { autoBox->setChecked(false); });
@@ -61,7 +63,7 @@ void frmMain::buildCommands() {
   platform::Shell& shell = services_.shell;
   for (const commands::Launcher& item : commands::kLaunchers) {
     const QString& path = services_.paths.*item.path;
-    connect(control<QPushButton>(QLatin1String(item.button)), &QPushButton::clicked, this,
+    connect(plain<QPushButton>(plainIndex(item.button)), &QPushButton::clicked, this,
             [&shell, &prompt, &path] { commands::launch(shell, prompt, path); });
   }
   for (EventLabel* label : dropLabels_) {
@@ -70,7 +72,7 @@ void frmMain::buildCommands() {
                                   [label](bool enabled) { label->setEnabled(enabled); });
     });
   }
-  connect(control<QPushButton>(QStringLiteral("cmdAbout")), &QPushButton::clicked, this,
+  connect(plain<QPushButton>(kAbout), &QPushButton::clicked, this,
           [&prompt] { commands::showAbout(prompt); });
 
   luckyWatcher_ = new commands::LuckyWatcher(prompt, source, &QDateTime::currentDateTime, this);
@@ -78,21 +80,12 @@ void frmMain::buildCommands() {
   luckyWatcher_->start();
 }
 
-void frmMain::Randomize() {
-  const ChangeScope change(*this, commands::UndoHistory::kOwnStep);
-  record_ = commands::Randomize(services_.source, modeSwitches_->switches());
-  ShowScheme();
-}
+void frmMain::Randomize() { document_.roll(services_.source, modeSwitches_->switches()); }
 
 void frmMain::SaveAs() {
-  if (const std::optional<QString> path = commands::SaveSchemeAs(
-          services_.prompt, services_.paths.schemesFolder, currentFileName_, record_)) {
-    LoadSchemeFile(*path, true);
-  }
+  commands::SaveDocumentAs(services_.prompt, services_.paths.schemesFolder, document_);
 }
 
 void frmMain::FixCurrentScheme() {
-  const ChangeScope change(*this, commands::UndoHistory::kOwnStep);
-  record_ = commands::FixSchemeCommand(services_.prompt, record_);
-  ShowScheme();
+  document_.replace(commands::FixSchemeCommand(services_.prompt, document_.record()));
 }

@@ -1,23 +1,25 @@
-#include <QCheckBox>
 #include <QPushButton>
 
+#include "commands/LandscapeObjects.h"
 #include "window/ControlTables.h"
 #include "window/EventLabel.h"
-#include "window/LandscapeObjects.h"
 #include "window/NumberText.h"
 #include "window/ValueBox.h"
 #include "window/WeaponGrid.h"
-#include "window/WidgetLook.h"
 #include "window/frmMain.h"
 
 namespace {
 
 using namespace controls;
 
-QString decimal(int value) { return QString::number(value); }
-
 std::int64_t numberIn(const ValueBox* box) {
   return numbertext::readNumber(box->text().toStdU16String());
+}
+
+// The typed text in its normal form: no leading zeros, "0" for nothing.
+void normalise(ValueBox* box, int value) {
+  const QString text = QString::number(value);
+  if (box->text() != text) box->setText(text);
 }
 
 landscape::Button buttonOf(Qt::MouseButton button) {
@@ -35,39 +37,12 @@ landscape::Button buttonOf(Qt::MouseButton button) {
 
 }  // namespace
 
-void frmMain::ShowScheme() {
-  const ChangeScope display = ChangeScope::display(*this);
-  for (int i : kFlagShowOrder) flagBoxes_[i]->setChecked(record_[kFlagBoxes[i].field] != 0);
-  for (std::size_t i = 0; i < optionBoxes_.size(); ++i) {
-    optionBoxes_[i]->setText(decimal(record_[kOptionRows[i].field]));
-  }
-  weapongrid::forEachWeaponSlot([this](int s) {
-    for (std::size_t k = 0; k < kWeaponColumns.size(); ++k) {
-      weapons_[s].boxes[k]->setText(decimal(record_.weapon(s, kWeaponColumns[k].field)));
-    }
-  });
-  RefreshLandscapeObjects();
-}
-
-void frmMain::RefreshLandscapeObjects() {
-  const ChangeScope display = ChangeScope::display(*this);
-  const auto byte = record_[modSchemes::Field::LandscapeObjects];
-  ShowLandscapeObjects(*landscape::afterClick(byte, landscape::Button::None, false));
-}
-
-void frmMain::ShowLandscapeObjects(std::uint8_t byte) {
-  flagBoxes_[7]->setEnabled(landscape::hasLandmines(byte));
-  landmines_->setText(QString::fromStdString(modSchemes::landscapeText(byte)));
-  record_[modSchemes::Field::LandscapeObjects] = byte;
-}
-
 void frmMain::LandminesReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-  const ChangeScope change(*this, commands::UndoHistory::kOwnStep);
   const bool modifier =
       (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-  const auto byte = landscape::afterClick(record_[modSchemes::Field::LandscapeObjects],
-                                          buttonOf(button), modifier);
-  if (byte) ShowLandscapeObjects(*byte);
+  const auto byte = landscape::afterClick(
+      document_.record()[modSchemes::Field::LandscapeObjects], buttonOf(button), modifier);
+  if (byte) document_.setOption(modSchemes::Field::LandscapeObjects, *byte);
 }
 
 void frmMain::ActivateOptionBox(std::optional<int> index) {
@@ -92,43 +67,39 @@ void frmMain::ActivateWeaponRow(int slot) {
   activeSlot_ = slot;
 }
 
-// The text is put back in its normal form; that change runs this again and
-// finds nothing more to do.
-void frmMain::OptionBoxChanged(int index) {
+void frmMain::OptionBoxEdited(int index) {
   ValueBox* box = optionBoxes_[index];
-  const ChangeScope change(*this, StepGroupOf(box));
   const int value = numbertext::mainOptionValue(numberIn(box));
-  if (box->text() != decimal(value)) box->setText(decimal(value));
-  record_[kOptionRows[index].field] = static_cast<std::uint8_t>(value);
+  normalise(box, value);
+  document_.setOption(kOptionRows[index].field, static_cast<std::uint8_t>(value),
+                      StepGroupOf(box));
 }
 
-void frmMain::WeaponBoxChanged(int slot, int column) {
+void frmMain::WeaponBoxEdited(int slot, int column) {
   ValueBox* box = weapons_[slot].boxes[column];
-  const ChangeScope change(*this, StepGroupOf(box));
   const int value = numbertext::clampToByte(numberIn(box));
-  look::setUnderline(box, value != 0);
-  if (box->text() != decimal(value)) box->setText(decimal(value));
-  record_.weapon(slot, kWeaponColumns[column].field) = static_cast<std::uint8_t>(value);
+  normalise(box, value);
+  document_.setWeapon(slot, kWeaponColumns[column].field, static_cast<std::uint8_t>(value),
+                      StepGroupOf(box));
 }
 
-void frmMain::EditAllChanged(int column) {
+// The box keeps what it was given; later edits of single values do not show in it.
+void frmMain::EditAllEdited(int column) {
   ValueBox* all = editAll_[column];
-  const ChangeScope change(*this, StepGroupOf(all));
   const int value = numbertext::clampToByte(numberIn(all));
-  if (all->text() != decimal(value)) all->setText(decimal(value));
-  weapongrid::forEachWeaponSlot([&](int s) { weapons_[s].boxes[column]->setText(all->text()); });
+  normalise(all, value);
+  document_.setColumn(kWeaponColumns[column].field, static_cast<std::uint8_t>(value),
+                      StepGroupOf(all));
 }
 
 void frmMain::ResetWeapons() {
-  const ChangeScope change(*this, commands::UndoHistory::kOwnStep);
-  const bool hadKeyboard = resetWeapons_->hasFocus();
-  KeepKeyboardFrom(resetWeapons_);
-  resetWeapons_->setEnabled(false);
-  weapongrid::forEachWeaponSlot([this](int s) {
-    for (ValueBox* box : weapons_[s].boxes) box->setText(QStringLiteral("0"));
-  });
-  resetWeapons_->setEnabled(true);
-  if (hadKeyboard) resetWeapons_->setFocus(Qt::OtherFocusReason);
+  auto* reset = plain<QPushButton>(kResetWeapons);
+  const bool hadKeyboard = reset->hasFocus();
+  KeepKeyboardFrom(reset);
+  reset->setEnabled(false);
+  document_.resetWeapons();
+  reset->setEnabled(true);
+  if (hadKeyboard) reset->setFocus(Qt::OtherFocusReason);
 }
 
 // A control disabled while it has the keyboard hands it to the next one in
@@ -136,4 +107,21 @@ void frmMain::ResetWeapons() {
 // changes nothing.
 void frmMain::KeepKeyboardFrom(QWidget* control) {
   if (control->hasFocus()) setFocus(Qt::OtherFocusReason);
+}
+
+// A visit lasts from the keyboard coming to a box until it leaves for another
+// control; the window going to the back and coming again is the same visit.
+void frmMain::TrackVisits(ValueBox* box) {
+  connect(box, &ValueBox::keyboardCame, this, [this, box] {
+    if (visiting_ == box) return;
+    ++visits_;
+    visiting_ = box;
+  });
+  connect(box, &ValueBox::focusLeft, this, [this, box] {
+    if (visiting_ == box) visiting_ = nullptr;
+  });
+}
+
+commands::SchemeDocument::StepGroup frmMain::StepGroupOf(const ValueBox* box) const {
+  return box == visiting_ ? visits_ : commands::SchemeDocument::kOwnStep;
 }

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   auto* generation = window.findChild<commands::AutoGeneration*>(QStringLiteral("tmrAutoGen"));
   QObject::connect(generation, &commands::AutoGeneration::saveRandomCaptionChanged,
                    [&ticks] { ticks.push_back(Clock::now()); });
-  auto* randomize = window.control<QPushButton>(QStringLiteral("cmdRandom"));
+  auto* randomize = window.findChild<QPushButton*>(QStringLiteral("cmdRandom"));
   ReleaseClock arrivals;
   randomize->installEventFilter(&arrivals);
   std::vector<Clock::time_point> handled;  // "Randomize" has run: after the window's own slot
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
         *std::max_element(latencyAfterSent.begin(), latencyAfterSent.end()), median(randomizeTime));
     std::printf("Auto meanwhile: %zu ticks in %.2f s (%.0f a second)\n", ticks.size(), seconds,
                 static_cast<double>(ticks.size()) / seconds);
-    window.control<QCheckBox>(QStringLiteral("chkAutoGen"))->click();
+    window.findChild<QCheckBox*>(QStringLiteral("chkAutoGen"))->click();
     application.quit();
   });
 
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
       application.exit(1);
       return;
     }
-    window.control<QCheckBox>(QStringLiteral("chkAutoGen"))->click();
+    window.findChild<QCheckBox*>(QStringLiteral("chkAutoGen"))->click();
     autoOn = Clock::now();
     poll.start();
     QTimer::singleShot(300, launch);

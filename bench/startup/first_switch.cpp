@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   frmMain& window = probe.window;
   window.show();
 
-  auto* weapons = window.control<QRadioButton>(QStringLiteral("bOption(1)"));
+  auto* weapons = window.findChild<QRadioButton*>(QStringLiteral("bOption(1)"));
   SwitchClock clock(weapons, &window);
   Clock::time_point sent;
   std::atomic<bool> clicked{false};

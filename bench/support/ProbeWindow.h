@@ -12,6 +12,8 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/Shell.h"
+#include "app/Application.h"
+#include "app/Editor.h"
 #include "window/frmMain.h"
 
 // What the window needs of the desktop, for probes that drive it: messages go to
@@ -35,15 +37,18 @@ class NoShell : public platform::Shell {
 };
 
 // The editor's window in a game folder of its own with its scheme folder, built as
-// start-up builds it; `ready` is false when the folder could not be made.
+// start-up builds it, on an application set up as the program's; `ready` is false when the
+// folder could not be made or the set-up failed.
 struct ProbeWindow {
+  bool prepared = app::prepareApplication().isEmpty();
   QTemporaryDir game;
-  bool ready = game.isValid() && QDir(game.path()).mkpath(QStringLiteral("User/Schemes"));
+  bool ready = prepared && game.isValid() && QDir(game.path()).mkpath(QStringLiteral("User/Schemes"));
   modSchemes::MersenneSource source{modSchemes::clockSeed()};
   QuietPrompt prompt;
   NoShell shell;
   platform::SchemePaths paths = platform::buildPaths(game.path());
-  frmMain window{WindowServices{source, prompt, shell, paths}, lookAtGameFolder(paths)};
+  app::Editor editor{WindowServices{source, prompt, shell, paths}, lookAtGameFolder(paths)};
+  frmMain& window = editor.window;
 };
 
 // Moves the real pointer onto the middle of `widget` through the X server; false when

@@ -14,7 +14,7 @@ QString picturePath(int slot) { return QStringLiteral(":/weapons/%1.bmp").arg(sl
 
 class ZarvelResources : public testing::Test {
  protected:
-  static void SetUpTestSuite() { loadZarvelResources(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(loadZarvelResources().isEmpty()); }
 };
 
 TEST_F(ZarvelResources, EveryWeaponSlotHasADistinct30By30PictureOf256Colours) {

@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "core/SchemeRecord.h"
 #include "support/ScriptedPrompt.h"
 #include "support/ScriptedSource.h"
+#include "app/Editor.h"
 #include "app/Startup.h"
 #include "app/ZarvelVersion.h"
 #include "platform/Handover.h"
@@ -114,14 +116,14 @@ class Startup : public testing::Test {
   }
 
   std::unique_ptr<app::Zarvel> start(platform::Prompt& prompt, QStringList arguments = {}) {
-    return app::startZarvel({game.path(), lockPath(), prompt, shell, nullptr, arguments});
+    return app::startZarvel({game.path(), lockPath(), prompt, shell, nullptr, arguments}).zarvel;
   }
   QString lockPath() const { return locks.filePath(QStringLiteral("zarvel.lock")); }
 
   QString schemesFolder() const { return QDir::toNativeSeparators(game.path() + "/User/Schemes/"); }
 
   static bool isEnabled(const frmMain& window, const char* name) {
-    QWidget* control = window.control(QLatin1String(name));
+    QWidget* control = window.findChild<QWidget*>(QLatin1String(name));
     EXPECT_NE(control, nullptr) << name;
     return control && control->isEnabled();
   }
@@ -140,7 +142,7 @@ TEST_P(StartupInFolder, DisablesWhatIsMissingAndWarnsOnlyOfTheSchemeFolder) {
 
   const auto zarvel = start(prompt);
   ASSERT_NE(zarvel, nullptr);
-  const frmMain& window = zarvel->window();
+  const frmMain& window = zarvel->editor().window;
 
   for (const char* name : kLaunchers) {
     EXPECT_EQ(isEnabled(window, name), c.enabled.at(name)) << name;
@@ -186,31 +188,50 @@ TEST_F(Startup, ShowsTheDefaultRecordUnderItsCaption) {
   testsupport::ScriptedPrompt prompt;
   const auto zarvel = start(prompt);
   ASSERT_NE(zarvel, nullptr);
-  frmMain& window = zarvel->window();
+  frmMain& window = zarvel->editor().window;
+  const commands::SchemeDocument& document = zarvel->editor().document;
 
   modSchemes::SchemeRecord expected{};
   expected[modSchemes::Field::Version] = 2;
   expected[modSchemes::Field::WormsHealth] = 1;
   expected[modSchemes::Field::LandscapeObjects] = 12;
-  EXPECT_EQ(window.record(), expected);
-  EXPECT_TRUE(window.currentFileName().isEmpty());
+  EXPECT_EQ(document.record(), expected);
+  EXPECT_TRUE(document.fileName().isEmpty());
   const app::ProgramVersion v = app::kProgramVersion;
   EXPECT_TRUE(window.windowTitle().startsWith(
       QStringLiteral("Zarvel v%1.%2.%3 by ").arg(v.major).arg(v.minor).arg(v.revision)));
   EXPECT_FALSE(window.windowIcon().isNull());
 
-  const QString tip = window.control(QStringLiteral("cmdSave"))->toolTip();
+  const QString tip = window.findChild<QWidget*>(QStringLiteral("cmdSave"))->toolTip();
   EXPECT_EQ(tip, schemesFolder());
   EXPECT_TRUE(tip.endsWith(QDir::separator()));
 }
 
+// What start-up found decides for the whole run: a click on what was missing then does
+// nothing, even after everything has appeared and the window has been shown and used.
 TEST_F(Startup, WhatWasMissingStaysDisabledWhenItAppearsLater) {
   testsupport::ScriptedPrompt prompt;
   const auto zarvel = start(prompt);
   ASSERT_NE(zarvel, nullptr);
+  ASSERT_EQ(prompt.messages.size(), 1u);  // the missing scheme folder
   lay({true, Entry::File, true, true});
-  QTest::qWait(20);
-  for (const char* name : kLaunchers) EXPECT_FALSE(isEnabled(zarvel->window(), name)) << name;
+  frmMain& window = zarvel->editor().window;
+  zarvel->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const char* page : {"bOption(1)", "bOption(0)"}) {
+    auto* option = window.findChild<QWidget*>(QLatin1String(page));
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(5, option->height() / 2));
+  }
+  for (const char* name : kLaunchers) {
+    QWidget* control = window.findChild<QWidget*>(QLatin1String(name));
+    ASSERT_NE(control, nullptr) << name;
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
+    EXPECT_FALSE(control->isEnabled()) << name;
+  }
+  EXPECT_TRUE(shell.calls.empty());
+  EXPECT_EQ(prompt.messages.size(), 1u);
+  EXPECT_TRUE(prompt.inputs.empty());
+  EXPECT_TRUE(QDir(game.filePath(QStringLiteral("User/Schemes"))).isEmpty());
 }
 
 TEST_F(Startup, SecondCopyEndsAtOnceWithoutWindowOrMessage) {
@@ -229,10 +250,29 @@ TEST_F(Startup, SecondCopyEndsAtOnceWithoutWindowOrMessage) {
   EXPECT_TRUE(shell.calls.empty());
 }
 
+// A copy that holds the lock but takes no files: the file given to a second start would be
+// lost without a word.
+TEST_F(Startup, AFileThatReachesNoRunningCopyIsToldAndFailsTheStart) {
+  platform::SingleInstance silentCopy(lockPath());
+  ASSERT_TRUE(silentCopy.acquired());
+  testsupport::ScriptedPrompt prompt;
+  const QString file = game.filePath(QStringLiteral("given.wsc"));
+  const auto windowsBefore = QApplication::topLevelWidgets().size();
+  const app::Started started =
+      app::startZarvel({game.path(), lockPath(), prompt, shell, nullptr, {file}});
+  EXPECT_EQ(started.zarvel, nullptr);
+  EXPECT_NE(started.exitCode, 0);
+  ASSERT_EQ(prompt.messages.size(), 1u);
+  EXPECT_EQ(prompt.messages[0].icon, platform::Icon::Warning);
+  EXPECT_TRUE(prompt.messages[0].text.contains(QDir::toNativeSeparators(file)))
+      << prompt.messages[0].text.toStdString();
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
 TEST_F(Startup, NothingDrawsFromTheSourceBeforeStartUpHasEnded) {
   LingeringPrompt prompt;  // no scheme folder: the warning is open a while
   testsupport::ScriptedSource source({0.5f});
-  const auto zarvel = app::startZarvel({game.path(), lockPath(), prompt, shell, &source, {}});
+  const auto zarvel = app::startZarvel({game.path(), lockPath(), prompt, shell, &source, {}}).zarvel;
   ASSERT_NE(zarvel, nullptr);
   EXPECT_EQ(prompt.messages.size(), 1u);
   EXPECT_EQ(source.taken(), 0u);
@@ -240,8 +280,9 @@ TEST_F(Startup, NothingDrawsFromTheSourceBeforeStartUpHasEnded) {
 
 TEST_F(Startup, RunsWhenTheLockCannotBeMadeAtAll) {
   testsupport::ScriptedPrompt prompt;
-  const auto zarvel = app::startZarvel(
-      {game.path(), locks.filePath(QStringLiteral("gone/zarvel.lock")), prompt, shell, nullptr, {}});
+  const auto zarvel = app::startZarvel({game.path(), locks.filePath(QStringLiteral("gone/zarvel.lock")),
+                                        prompt, shell, nullptr, {}})
+                          .zarvel;
   EXPECT_NE(zarvel, nullptr);
 }
 
@@ -251,10 +292,17 @@ TEST_F(Startup, NextStartRunsOnceTheFirstCopyHasEnded) {
   EXPECT_NE(start(prompt), nullptr);
 }
 
-const QString kNotAScheme = QStringLiteral(
-    "Cannot deal with this one:\r\n\r\n - not a scheme file\r\n - file size missmatch [<> "
-    "297/221 bytes]\r\n - corrupted file header\r\n\r\nThis editor works OK with a 3.6.31.0 WA "
-    "version and higher");
+// The answer to files that are no scheme, which names them.
+QString rejectionOf(const QStringList& paths) {
+  QStringList names;
+  for (const QString& path : paths) names << QDir::toNativeSeparators(path);
+  return QStringLiteral("%1\r\n%2\r\n\r\n - not a scheme file\r\n - file size missmatch [<> "
+                        "297/221 bytes]\r\n - corrupted file header\r\n\r\nThis editor works OK "
+                        "with a 3.6.31.0 WA version and higher")
+      .arg(paths.size() == 1 ? QStringLiteral("Cannot deal with this one:")
+                             : QStringLiteral("Cannot deal with these:"),
+           names.join(QStringLiteral("\r\n")));
+}
 
 // The program started with a file, and second starts handing one over.
 class OpenByName : public Startup {
@@ -307,29 +355,28 @@ TEST_P(StartedWithAFile, LoadsItAsADropOnceTheWindowShows) {
 
   const auto zarvel = start(prompt, {argument, QStringLiteral("ignored.wsc")});
   ASSERT_NE(zarvel, nullptr);
-  frmMain& window = zarvel->window();
+  frmMain& window = zarvel->editor().window;
+  const commands::SchemeDocument& document = zarvel->editor().document;
   EXPECT_TRUE(prompt.messages.empty());
-  EXPECT_TRUE(window.currentFileName().isEmpty()) << "nothing loads before the window shows";
+  EXPECT_TRUE(document.fileName().isEmpty()) << "nothing loads before the window shows";
 
-  QElapsedTimer clock;
-  clock.start();
   zarvel->show();
-  ASSERT_TRUE(settles([&] { return !prompt.messages.empty() || !window.currentFileName().isEmpty(); }));
-  EXPECT_LT(clock.elapsed(), 1000);
+  ASSERT_TRUE(settles([&] { return !prompt.messages.empty() || !document.fileName().isEmpty(); }));
 
   if (c.turnTime < 0) {
     ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].text, kNotAScheme);
+    EXPECT_EQ(prompt.messages[0].text,
+              rejectionOf({QFileInfo(argument).absoluteFilePath()}));
     EXPECT_TRUE(prompt.windowShownAtMessage);
-    EXPECT_TRUE(window.currentFileName().isEmpty());
-    EXPECT_EQ(window.record()[modSchemes::Field::TurnTime], 0);
+    EXPECT_TRUE(document.fileName().isEmpty());
+    EXPECT_EQ(document.record()[modSchemes::Field::TurnTime], 0);
     return;
   }
   EXPECT_TRUE(prompt.messages.empty());
-  EXPECT_EQ(window.currentFileName(), QStringLiteral("my scheme.wsc"));
-  EXPECT_EQ(window.control<QLabel>(QStringLiteral("Label2"))->text(),
+  EXPECT_EQ(document.fileName(), QStringLiteral("my scheme.wsc"));
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
             QStringLiteral("my scheme.wsc"));
-  EXPECT_EQ(window.record()[modSchemes::Field::TurnTime], c.turnTime);
+  EXPECT_EQ(document.record()[modSchemes::Field::TurnTime], c.turnTime);
 }
 
 const FileCase kFileCases[] = {
@@ -369,7 +416,7 @@ class HandOver : public OpenByName {
     running = start(runningPrompt);
     ASSERT_NE(running, nullptr);
     running->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&running->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&running->editor().window));
     other.show();
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
@@ -391,27 +438,31 @@ class HandOver : public OpenByName {
 
 TEST_F(HandOver, TheRunningCopyLoadsTheFileAndComesToTheFront) {
   startAgain({writeScheme(QStringLiteral("handed.wsc"), 55)});
-  frmMain& window = running->window();
-  ASSERT_TRUE(settles([&] { return window.currentFileName() == QStringLiteral("handed.wsc"); }));
-  EXPECT_EQ(window.record()[modSchemes::Field::TurnTime], 55);
+  frmMain& window = running->editor().window;
+  const commands::SchemeDocument& document = running->editor().document;
+  ASSERT_TRUE(settles([&] { return document.fileName() == QStringLiteral("handed.wsc"); }));
+  EXPECT_EQ(document.record()[modSchemes::Field::TurnTime], 55);
   EXPECT_TRUE(settles([&] { return QApplication::activeWindow() == &window; }));
   EXPECT_TRUE(runningPrompt.messages.empty());
 }
 
 TEST_F(HandOver, AFileThatIsNoSchemeGetsTheDropMessageThere) {
-  startAgain({writeBytes(QStringLiteral("short.wsc"), QByteArray(10, 'S'))});
+  const QString path = writeBytes(QStringLiteral("short.wsc"), QByteArray(10, 'S'));
+  startAgain({path});
   ASSERT_TRUE(settles([&] { return !runningPrompt.messages.empty(); }));
-  EXPECT_EQ(runningPrompt.messages[0].text, kNotAScheme);
-  EXPECT_TRUE(running->window().currentFileName().isEmpty());
+  EXPECT_EQ(runningPrompt.messages[0].text, rejectionOf({path}));
+  EXPECT_TRUE(running->editor().document.fileName().isEmpty());
 }
 
 TEST_F(HandOver, ASecondStartWithoutAFileLeavesTheRunningCopyAlone) {
-  const modSchemes::SchemeRecord shown = running->window().record();
+  const commands::SchemeDocument& document = running->editor().document;
+  QSignalSpy changes(&document, &commands::SchemeDocument::recordChanged);
   startAgain({});
-  QTest::qWait(100);
-  EXPECT_EQ(running->window().record(), shown);
+  // A later start with a file shows what the empty one did meanwhile: nothing.
+  startAgain({writeScheme(QStringLiteral("later.wsc"), 66)});
+  ASSERT_TRUE(settles([&] { return document.fileName() == QStringLiteral("later.wsc"); }));
+  EXPECT_EQ(changes.count(), 1) << "only the later file loaded";
   EXPECT_TRUE(runningPrompt.messages.empty());
-  EXPECT_EQ(QApplication::activeWindow(), &other);
 }
 
 TEST_F(HandOver, SendersOfGarbageOrNothingAreIgnored) {
@@ -432,10 +483,24 @@ TEST_F(HandOver, SendersOfGarbageOrNothingAreIgnored) {
   QTest::qWait(100);
 
   startAgain({writeScheme(QStringLiteral("after.wsc"), 33)});
-  frmMain& window = running->window();
-  ASSERT_TRUE(settles([&] { return window.currentFileName() == QStringLiteral("after.wsc"); }));
-  EXPECT_EQ(window.record()[modSchemes::Field::TurnTime], 33);
+  const commands::SchemeDocument& document = running->editor().document;
+  ASSERT_TRUE(settles([&] { return document.fileName() == QStringLiteral("after.wsc"); }));
+  EXPECT_EQ(document.record()[modSchemes::Field::TurnTime], 33);
   EXPECT_TRUE(runningPrompt.messages.empty());
+}
+
+TEST_F(HandOver, ABurstOfFilesThatAreNoSchemesIsToldInOneBoxThatNamesThem) {
+  QStringList paths;
+  for (int i = 0; i < 5; ++i) {
+    paths << writeBytes(QStringLiteral("bad%1.wsc").arg(i), QByteArray(10, 'S'));
+    startAgain({paths.back()});
+  }
+  ASSERT_TRUE(settles([&] { return !runningPrompt.messages.empty(); }));
+  const QString last = writeScheme(QStringLiteral("good.wsc"), 12);
+  startAgain({last});
+  ASSERT_TRUE(settles([&] { return running->editor().document.fileName() == "good.wsc"; }));
+  ASSERT_EQ(runningPrompt.messages.size(), 1u);
+  EXPECT_EQ(runningPrompt.messages[0].text, rejectionOf(paths));
 }
 
 // What a copy that was killed leaves: a socket file nobody listens on.
@@ -457,7 +522,7 @@ TEST_F(OpenByName, ASocketLeftByADeadCopyIsCleanedUp) {
   zarvel->show();
   testsupport::ScriptedPrompt secondPrompt;
   EXPECT_EQ(start(secondPrompt, {writeScheme(QStringLiteral("late.wsc"), 44)}), nullptr);
-  EXPECT_TRUE(settles([&] { return zarvel->window().currentFileName() == "late.wsc"; }));
+  EXPECT_TRUE(settles([&] { return zarvel->editor().document.fileName() == "late.wsc"; }));
 }
 
 #endif

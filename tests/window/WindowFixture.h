@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/Editor.h"
+#include "core/SchemeFile.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompt.h"
 #include "window/frmMain.h"
@@ -56,18 +58,19 @@ class WindowFixture : public ::testing::Test {
 
   // Starts the window afresh with what the game folder holds now.
   void open(platform::Shell& withShell) {
-    window.reset();
+    editor.reset();
     const platform::SchemePaths paths = platform::buildPaths(programFolder());
-    window = std::make_unique<frmMain>(WindowServices{source, prompt, withShell, paths},
-                                       lookAtGameFolder(paths));
+    editor = std::make_unique<app::Editor>(WindowServices{source, prompt, withShell, paths},
+                                           lookAtGameFolder(paths));
+    window = &editor->window;
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     // The cursor stays where the last test left it; a move to the same
     // place reports nothing, so every test starts from the window's corner,
     // where no control lies.
-    QTest::mouseMove(window.get(), QPoint(window->width() - 1, window->height() - 1));
+    QTest::mouseMove(window, QPoint(window->width() - 1, window->height() - 1));
   }
 
   // The game folder the window lives in.
@@ -76,14 +79,14 @@ class WindowFixture : public ::testing::Test {
 
   template <typename T = QWidget>
   T* get(const QString& name) const {
-    T* widget = window->control<T>(name);
+    T* widget = window->findChild<T*>(name);
     EXPECT_NE(widget, nullptr) << name.toStdString();
     return widget;
   }
 
   // The pointer moves over a point of a control, as a real mouse does.
   void pointAt(const QWidget* widget, QPoint at) const {
-    QTest::mouseMove(window.get(), widget->mapTo(window.get(), at));
+    QTest::mouseMove(window, widget->mapTo(window, at));
   }
   void pointAt(const QWidget* widget) const { pointAt(widget, widget->rect().center()); }
   void pointAt(const QString& name) const { pointAt(get(name)); }
@@ -121,7 +124,23 @@ class WindowFixture : public ::testing::Test {
     data.setUrls(urls);
     data.setText(paths.join(u'\n'));  // file managers offer the paths as text too
     const QWidget* target = get(over);
-    return dropAt(target->mapTo(window.get(), target->rect().center()), &data);
+    return dropAt(target->mapTo(window, target->rect().center()), &data);
+  }
+
+  const commands::SchemeDocument& document() const { return editor->document; }
+
+  // The record as a file of it shows when dropped on the window. The file carries the
+  // signature every scheme file has, and the copy returned does too.
+  modSchemes::SchemeRecord showScheme(modSchemes::SchemeRecord record,
+                                      const QString& name = QStringLiteral("shown.wsc")) {
+    std::copy_n("SCHM", 4, record.bytes.begin());
+    const QString path = files.filePath(name);
+    EXPECT_TRUE(modSchemes::writeSchemeFile(platform::toFsPath(path), record,
+                                            modSchemes::Durability::Fast));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(dropAt(QPoint(window->width() - 1, window->height() - 1), &data));
+    return record;
   }
 
   // Everything a load, a drop or a step of the scheme may change.
@@ -131,9 +150,17 @@ class WindowFixture : public ::testing::Test {
     bool operator==(const Seen&) const = default;
   };
   Seen seen() const {
-    return {window->record(), window->currentFileName(),
+    return {document().record(), document().fileName(),
             get<QLabel>(QStringLiteral("Label1"))->text(),
             get<QLabel>(QStringLiteral("Label2"))->text()};
+  }
+
+  // Digits typed into the box of option row i, as a person points at the row, clicks into
+  // its box and types.
+  void typeIntoOption(int row, const char* digits) {
+    pointAt(QStringLiteral("lbl(%1)").arg(row));
+    QTest::mouseClick(get(QStringLiteral("txt(%1)").arg(row)), Qt::LeftButton);
+    typeKeys(digits);
   }
 
   static QString focusName() {
@@ -143,8 +170,10 @@ class WindowFixture : public ::testing::Test {
   void showMainPage() const { clickMark(get(QStringLiteral("bOption(0)"))); }
 
   QTemporaryDir fullGame;
+  QTemporaryDir files;  // schemes outside the game's folder
   StepSource source;
   testsupport::ScriptedPrompt prompt;
   testsupport::RecordingShell shell;
-  std::unique_ptr<frmMain> window;
+  std::unique_ptr<app::Editor> editor;
+  frmMain* window = nullptr;
 };

@@ -15,7 +15,7 @@
 
 #include "commands/AutoGeneration.h"
 #include "core/Fingerprint.h"
-#include "window/KeyPreview.h"
+#include "window/WindowKeys.h"
 #include "commands/LuckyWatcher.h"
 #include "commands/ModeSwitches.h"
 #include "WindowFixture.h"
@@ -60,14 +60,14 @@ class WindowCommands : public WindowFixture {
     StepSource probe = before;
     for (std::uint64_t draws = before.taken(); draws <= source.taken(); ++draws) {
       StepSource attempt = probe;
-      if (commands::Randomize(attempt, switches) == window->record()) return true;
+      if (commands::Randomize(attempt, switches) == document().record()) return true;
       probe.RandomUnit();
     }
     return false;
   }
 
   // Long enough for a released key to count.
-  static void settle() { QTest::qWait(KeyPreview::kSettleMs * 3); }
+  static void settle() { QTest::qWait(WindowKeys::kSettleMs * 3); }
 
 
   QTemporaryDir game;
@@ -95,8 +95,8 @@ TEST_P(WindowHotKey, ReleasingRRandomizesOncePerRelease) {
     QTest::mouseClick(get(box), Qt::LeftButton);
     ASSERT_TRUE(get(box)->hasFocus());
   }
-  QSignalSpy runs(window->findChild<KeyPreview*>(), &KeyPreview::released);
-  const modSchemes::SchemeRecord shown = window->record();
+  QSignalSpy runs(window->findChild<WindowKeys*>(), &WindowKeys::randomizeReleased);
+  const modSchemes::SchemeRecord shown = document().record();
   const StepSource before = source;
 
   key(QEvent::KeyPress, c.key, c.modifiers);
@@ -105,12 +105,12 @@ TEST_P(WindowHotKey, ReleasingRRandomizesOncePerRelease) {
 
   EXPECT_EQ(runs.count(), c.runs);
   if (c.runs == 0) {
-    EXPECT_EQ(window->record(), shown);
+    EXPECT_EQ(document().record(), shown);
     return;
   }
   EXPECT_TRUE(rolledFrom(before, {}));
   EXPECT_EQ(get<QLineEdit>(QStringLiteral("txt(12)"))->text(),
-            QString::number(window->record()[modSchemes::Field::TurnTime]));
+            QString::number(document().record()[modSchemes::Field::TurnTime]));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowCommands, AHeldKeyRandomizesOnlyOnItsLastRelease) {
-  QSignalSpy runs(window->findChild<KeyPreview*>(), &KeyPreview::released);
+  QSignalSpy runs(window->findChild<WindowKeys*>(), &WindowKeys::randomizeReleased);
   key(QEvent::KeyPress, Qt::Key_R);
   for (int i = 0; i < 3; ++i) {
     key(QEvent::KeyRelease, Qt::Key_R, {}, true);
@@ -168,7 +168,7 @@ std::vector<TimedKey> heldOnX11(ulong down, ulong repeats, ulong up) {
 class WindowHeldKey : public WindowCommands, public ::testing::WithParamInterface<HeldKeyCase> {};
 
 TEST_P(WindowHeldKey, OnlyARealReleaseRandomizes) {
-  QSignalSpy runs(window->findChild<KeyPreview*>(), &KeyPreview::released);
+  QSignalSpy runs(window->findChild<WindowKeys*>(), &WindowKeys::randomizeReleased);
   const StepSource before = source;
   for (const TimedKey& key : GetParam().keys) {
     QKeyEvent event(key.type, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"), key.autoRepeat);
@@ -245,9 +245,9 @@ TEST_P(WindowMode, RandomizeRollsInTheSwitchesMode) {
 
 TEST_P(WindowMode, RandomizeAndSaveWritesOneNamedFileAndLeavesTheEditor) {
   click(GetParam().clicks);
-  window->record()[modSchemes::Field::TurnTime] = 77;
-  window->ShowScheme();
-  const modSchemes::SchemeRecord edited = window->record();
+  modSchemes::SchemeRecord record = document().record();
+  record[modSchemes::Field::TurnTime] = 77;
+  const modSchemes::SchemeRecord edited = showScheme(record);
 
   QTest::mouseClick(get(QStringLiteral("cmdSaveRnd")), Qt::LeftButton);
 
@@ -263,7 +263,7 @@ TEST_P(WindowMode, RandomizeAndSaveWritesOneNamedFileAndLeavesTheEditor) {
   std::copy(bytes.begin(), bytes.end(), saved.bytes.begin());
   EXPECT_EQ(files[0], prefix + QString::fromStdString(modSchemes::SchemeFingerprint(saved)) +
                           QStringLiteral(".wsc"));
-  EXPECT_EQ(window->record(), edited);
+  EXPECT_EQ(document().record(), edited);
   EXPECT_EQ(get<QLineEdit>(QStringLiteral("txt(12)"))->text(), "77");
   EXPECT_EQ(get<QPushButton>(QStringLiteral("cmdSaveRnd"))->text(), kIdle);
   EXPECT_TRUE(prompt.messages.empty());
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowCommands, SaveAsProposesANameAsksBeforeReplacingAndNamesTheLabels) {
   const QString fingerprint =
-      QString::fromStdString(modSchemes::SchemeFingerprint(window->record()));
+      QString::fromStdString(modSchemes::SchemeFingerprint(document().record()));
   auto* save = get<QPushButton>(QStringLiteral("cmdSave"));
   prompt.inputAnswers = {QStringLiteral("abc")};
   QTest::mouseClick(save, Qt::LeftButton);
@@ -340,16 +340,17 @@ TEST_F(WindowCommands, SaveAsProposesANameAsksBeforeReplacingAndNamesTheLabels) 
   ASSERT_EQ(prompt.inputs.size(), 1u);
   EXPECT_EQ(prompt.inputs[0].defaultText, fingerprint);
   EXPECT_EQ(schemeFiles(), QStringList{"abc.wsc"});
-  EXPECT_EQ(window->currentFileName(), "abc.wsc");
+  EXPECT_EQ(document().fileName(), "abc.wsc");
   EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), "abc.wsc");
   EXPECT_EQ(get<QLabel>(QStringLiteral("Label2"))->text(), "abc.wsc");
-  EXPECT_EQ(window->record()[0], 'S');
-  EXPECT_EQ(window->record()[4], 2);
+  EXPECT_EQ(document().record()[0], 'S');
+  EXPECT_EQ(document().record()[4], 2);
   EXPECT_TRUE(prompt.messages.empty());
 
   // No to the question asks for the name again, with the same proposal; Yes
   // replaces the file.
-  window->record()[modSchemes::Field::RoundsToVictory] = 7;
+  typeIntoOption(14, "7");
+  ASSERT_EQ(document().record()[modSchemes::Field::RoundsToVictory], 7);
   prompt.inputAnswers = {QStringLiteral("abc"), QStringLiteral("abc")};
   prompt.messageAnswers = {platform::Answer::No, platform::Answer::Yes};
   QTest::mouseClick(save, Qt::LeftButton);
@@ -368,20 +369,19 @@ TEST_F(WindowCommands, SaveAsProposesANameAsksBeforeReplacingAndNamesTheLabels) 
 }
 
 TEST_F(WindowCommands, HiddenFixerFixesTheSchemeInTheEditor) {
-  modSchemes::SchemeRecord& record = window->record();
+  modSchemes::SchemeRecord record = document().record();
   record[modSchemes::Field::Version] = 1;
   record[modSchemes::Field::TurnTime] = 200;
-  record[modSchemes::Field::LandscapeObjects] = 5;
+  showScheme(record);
   auto* fixer = get<QPushButton>(QStringLiteral("cmdFixer"));
 
   fixer->click();
 
-  EXPECT_EQ(record[modSchemes::Field::Version], 2);
-  EXPECT_EQ(record[modSchemes::Field::TurnTime], 127);
+  EXPECT_EQ(document().record()[modSchemes::Field::Version], 2);
+  EXPECT_EQ(document().record()[modSchemes::Field::TurnTime], 127);
   EXPECT_EQ(get<QLineEdit>(QStringLiteral("txt(12)"))->text(), "127");
-  EXPECT_EQ(record[modSchemes::Field::LandscapeObjects], 12);
   ASSERT_EQ(prompt.messages.size(), 1u);
-  EXPECT_EQ(prompt.messages[0].text, "3 error/s fixed");
+  EXPECT_EQ(prompt.messages[0].text, "2 error/s fixed");
   EXPECT_FALSE(fixer->isVisible());
 }
 
@@ -568,7 +568,7 @@ TEST_F(WindowCommands, LabelIsGreyedWhileTheFolderOpensAndQuietWithoutIt) {
   EXPECT_EQ(watching.calls.size(), 1u);
   EXPECT_TRUE(label->isEnabled());
   EXPECT_TRUE(prompt.messages.empty());
-  window.reset();  // before the shell it holds goes
+  editor.reset();  // before the shell it holds goes
 }
 
 TEST_F(WindowCommands, AboutShowsItsBoxWithRetryPreselected) {

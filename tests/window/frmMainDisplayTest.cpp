@@ -18,7 +18,7 @@ using WindowDisplay = WindowFixture;
 TEST_F(WindowDisplay, DefaultRecordAtStart) {
   modSchemes::SchemeRecord expected = modSchemes::defaultRecord();
   expected[modSchemes::Field::LandscapeObjects] = 12;
-  EXPECT_EQ(window->record(), expected);
+  EXPECT_EQ(document().record(), expected);
 
   for (int i = 0; i <= 17; ++i) EXPECT_FALSE(get<QCheckBox>(indexed("chk", i))->isChecked()) << i;
   for (int i = 0; i <= 16; ++i) {
@@ -34,7 +34,7 @@ TEST_F(WindowDisplay, DefaultRecordAtStart) {
   }
   EXPECT_EQ(get<QLabel>(QStringLiteral("cmdLandmines"))->text(), "001 / Nothing");
   EXPECT_FALSE(get(QStringLiteral("chk(7)"))->isEnabled());
-  EXPECT_TRUE(window->currentFileName().isEmpty());
+  EXPECT_TRUE(document().fileName().isEmpty());
 }
 
 // Check box i and the byte it shows.
@@ -47,21 +47,21 @@ class WindowFlagDisplay : public WindowFixture, public ::testing::WithParamInter
 
 TEST_P(WindowFlagDisplay, NonzeroTicksOnlyItsBoxAndWritesOneWhenTheBoxTurns) {
   const FlagCase& c = GetParam();
-  window->record()[c.offset] = 7;
-  window->ShowScheme();
+  modSchemes::SchemeRecord record = document().record();
+  record[c.offset] = 7;
+  showScheme(record);
   for (int i = 0; i <= 17; ++i) {
     EXPECT_EQ(get<QCheckBox>(indexed("chk", i))->isChecked(), i == c.box) << "chk(" << i << ")";
   }
-  EXPECT_EQ(window->record()[c.offset], 1) << "the box turned ticked and stored its value";
+  EXPECT_EQ(document().record()[c.offset], 1) << "the box turned ticked and stored its value";
 
-  window->record()[c.offset] = 7;
-  window->ShowScheme();
-  EXPECT_EQ(window->record()[c.offset], 7) << "a box that keeps its state writes nothing";
+  showScheme(record);
+  EXPECT_EQ(document().record()[c.offset], 7) << "a box that keeps its state writes nothing";
 
-  window->record()[c.offset] = 0;
-  window->ShowScheme();
+  record[c.offset] = 0;
+  showScheme(record);
   EXPECT_FALSE(get<QCheckBox>(indexed("chk", c.box))->isChecked());
-  EXPECT_EQ(window->record()[c.offset], 0);
+  EXPECT_EQ(document().record()[c.offset], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, WindowFlagDisplay,
@@ -76,26 +76,25 @@ INSTANTIATE_TEST_SUITE_P(Flags, WindowFlagDisplay,
 TEST_F(WindowDisplay, EveryOptionBoxShowsItsOwnByte) {
   // txt(i) shows byte offsets[i].
   const std::size_t offsets[17] = {20, 5, 6, 7, 14, 15, 16, 17, 21, 19, 23, 26, 27, 28, 29, 13, 10};
-  for (int i = 0; i < 17; ++i) window->record()[offsets[i]] = static_cast<std::uint8_t>(200 + i);
-  window->record()[12] = 99;  // Byte12 has no control
-  const modSchemes::SchemeRecord before = window->record();
-  window->ShowScheme();
+  modSchemes::SchemeRecord record = document().record();
+  for (int i = 0; i < 17; ++i) record[offsets[i]] = static_cast<std::uint8_t>(200 + i);
+  record[12] = 99;  // Byte12 has no control
+  const modSchemes::SchemeRecord before = showScheme(record);
   for (int i = 0; i < 17; ++i) {
     EXPECT_EQ(get<QLineEdit>(indexed("txt", i))->text(), QString::number(200 + i))
         << "txt(" << i << ")";
   }
-  EXPECT_EQ(window->record(), before);
+  EXPECT_EQ(document().record(), before);
 }
 
 TEST_F(WindowDisplay, WeaponBoxesShowTheirBytesUnderlinedWhenNotZero) {
-  modSchemes::SchemeRecord& record = window->record();
+  modSchemes::SchemeRecord record = document().record();
   for (std::size_t offset = 41; offset < 297; ++offset) {
     record[offset] = static_cast<std::uint8_t>(offset % 7 == 0 ? 0 : offset % 256);
   }
   record[modSchemes::weaponOffset(3, modSchemes::WeaponField::Power)] = 255;
   record[modSchemes::weaponOffset(4, modSchemes::WeaponField::Delay)] = 10;
-  const modSchemes::SchemeRecord before = record;
-  window->ShowScheme();
+  const modSchemes::SchemeRecord before = showScheme(record);
 
   for (int s = 1; s <= 64; ++s) {
     if (s == 45) continue;
@@ -108,10 +107,10 @@ TEST_F(WindowDisplay, WeaponBoxesShowTheirBytesUnderlinedWhenNotZero) {
   }
   EXPECT_EQ(get<QLineEdit>(weaponBox(2, 3))->text(), "255");
   EXPECT_EQ(get<QLineEdit>(weaponBox(3, 4))->text(), "10");
-  EXPECT_EQ(window->record(), before) << "bytes 218..220 and every shown byte keep their values";
+  EXPECT_EQ(document().record(), before) << "bytes 218..220 and every shown byte keep their values";
 
   for (std::size_t offset = 41; offset < 297; ++offset) record[offset] = 0;
-  window->ShowScheme();
+  showScheme(record);
   EXPECT_FALSE(get(weaponBox(2, 3))->font().underline());
 }
 
@@ -128,9 +127,10 @@ class WindowLandscapeDisplay : public WindowFixture,
 
 TEST_P(WindowLandscapeDisplay, ClampsAndShowsTheByte) {
   const LandscapeCase& c = GetParam();
-  window->record()[modSchemes::Field::LandscapeObjects] = static_cast<std::uint8_t>(c.byte);
-  window->ShowScheme();
-  EXPECT_EQ(window->record()[modSchemes::Field::LandscapeObjects], c.stored);
+  modSchemes::SchemeRecord record = document().record();
+  record[modSchemes::Field::LandscapeObjects] = static_cast<std::uint8_t>(c.byte);
+  showScheme(record);
+  EXPECT_EQ(document().record()[modSchemes::Field::LandscapeObjects], c.stored);
   EXPECT_EQ(get<QLabel>(QStringLiteral("cmdLandmines"))->text(), c.caption);
   EXPECT_EQ(get(QStringLiteral("chk(7)"))->isEnabled(), c.fakeMinesEnabled);
 }
@@ -146,18 +146,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowDisplay, FakeMinesKeepsItsTickWhileDisabled) {
-  window->record()[modSchemes::Field::LandscapeObjects] = 13;
-  window->record()[modSchemes::Field::FakeMines] = 1;
-  window->ShowScheme();
+  modSchemes::SchemeRecord record = document().record();
+  record[modSchemes::Field::LandscapeObjects] = 13;
+  record[modSchemes::Field::FakeMines] = 1;
+  showScheme(record);
   auto* fakeMines = get<QCheckBox>(QStringLiteral("chk(7)"));
   ASSERT_TRUE(fakeMines->isEnabled());
   ASSERT_TRUE(fakeMines->isChecked());
 
-  window->record()[modSchemes::Field::LandscapeObjects] = 14;
-  window->RefreshLandscapeObjects();
+  // Landmines to barrels.
+  QTest::mouseClick(get(QStringLiteral("cmdLandmines")), Qt::LeftButton, Qt::ShiftModifier);
+  ASSERT_EQ(document().record()[modSchemes::Field::LandscapeObjects], 14);
   EXPECT_FALSE(fakeMines->isEnabled());
   EXPECT_TRUE(fakeMines->isChecked());
-  EXPECT_EQ(window->record()[modSchemes::Field::FakeMines], 1);
+  EXPECT_EQ(document().record()[modSchemes::Field::FakeMines], 1);
 }
 
 TEST_F(WindowDisplay, ShowingLeavesPageAndActiveRowsAlone) {
@@ -166,8 +168,9 @@ TEST_F(WindowDisplay, ShowingLeavesPageAndActiveRowsAlone) {
   pointAt(QStringLiteral("weapon(5)"));
   ASSERT_TRUE(get(weaponBox(1, 5))->isEnabled());
 
-  window->record()[20] = 55;
-  window->ShowScheme();
+  modSchemes::SchemeRecord record = document().record();
+  record[20] = 55;
+  showScheme(record);
   EXPECT_TRUE(get(QStringLiteral("frMain2"))->isVisible());
   EXPECT_TRUE(get(weaponBox(1, 5))->isEnabled());
   EXPECT_TRUE(get(QStringLiteral("txt(12)"))->isEnabled());

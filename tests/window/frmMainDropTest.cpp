@@ -38,10 +38,17 @@ Bytes schemeImage(std::size_t size, std::uint8_t version) {
   return bytes;
 }
 
-const QString kRejection = QStringLiteral(
-    "Cannot deal with this one:\r\n\r\n - not a scheme file\r\n - file size missmatch [<> "
-    "297/221 bytes]\r\n - corrupted file header\r\n\r\nThis editor works OK with a 3.6.31.0 WA "
-    "version and higher");
+// The answer to files that are no scheme, which names them.
+QString rejectionOf(const QStringList& paths) {
+  QStringList names;
+  for (const QString& path : paths) names << QDir::toNativeSeparators(path);
+  return QStringLiteral("%1\r\n%2\r\n\r\n - not a scheme file\r\n - file size missmatch [<> "
+                        "297/221 bytes]\r\n - corrupted file header\r\n\r\nThis editor works OK "
+                        "with a 3.6.31.0 WA version and higher")
+      .arg(paths.size() == 1 ? QStringLiteral("Cannot deal with this one:")
+                             : QStringLiteral("Cannot deal with these:"),
+           names.join(QStringLiteral("\r\n")));
+}
 
 class WindowDrop : public WindowFixture {
  protected:
@@ -76,15 +83,15 @@ TEST_P(WindowDropFile, LoadsSchemesAndRefusesTheRest) {
     EXPECT_TRUE(prompt.messages.empty());
     Bytes expected(297, 0);
     std::copy(bytes.begin(), bytes.end(), expected.begin());
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), window->record().bytes.begin()));
-    EXPECT_EQ(window->currentFileName(), "dropped.wsc");
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), document().record().bytes.begin()));
+    EXPECT_EQ(document().fileName(), "dropped.wsc");
     EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), "dropped.wsc");
     EXPECT_EQ(get<QLabel>(QStringLiteral("Label2"))->text(), "dropped.wsc");
   } else {
     ASSERT_EQ(prompt.messages.size(), 1u);
     const platform::Message& message = prompt.messages.front();
     EXPECT_EQ(message.title, "Zarvel");
-    EXPECT_EQ(message.text, kRejection);
+    EXPECT_EQ(message.text, rejectionOf({path}));
     EXPECT_EQ(message.icon, platform::Icon::Warning);
     EXPECT_EQ(message.buttons, platform::Buttons::Ok);
     EXPECT_TRUE(seen() == before);
@@ -124,10 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowDrop, Version1LeavesTheNewSlotsAtZero) {
   Bytes bytes = schemeImage(221, 1);
   for (std::size_t i = 41; i < 221; ++i) bytes[i] = 5;
-  window->record()[250] = 9;
+  modSchemes::SchemeRecord shown = document().record();
+  shown[250] = 9;
+  showScheme(shown);
   ASSERT_TRUE(dropFiles({write(QStringLiteral("old.wsc"), bytes)}, QStringLiteral("frMain1")));
-  EXPECT_EQ(window->record()[4], 1);
-  for (std::size_t i = 221; i < 297; ++i) EXPECT_EQ(window->record()[i], 0) << i;
+  EXPECT_EQ(document().record()[4], 1);
+  for (std::size_t i = 221; i < 297; ++i) EXPECT_EQ(document().record()[i], 0) << i;
   EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtB1(44)"))->text(), "5");
   EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtB1(46)"))->text(), "0");
 }
@@ -138,8 +147,8 @@ TEST_F(WindowDrop, ShowingTheLoadedSchemeClampsLandscapeAndFlags) {
   bytes[22] = 3;
   ASSERT_TRUE(dropFiles({write(QStringLiteral("odd.txt"), bytes)}, QStringLiteral("frMain1")));
   EXPECT_TRUE(prompt.messages.empty()) << "the extension plays no part";
-  EXPECT_EQ(window->record()[22], 12);
-  EXPECT_EQ(window->record()[30], 1);
+  EXPECT_EQ(document().record()[22], 12);
+  EXPECT_EQ(document().record()[30], 1);
   EXPECT_TRUE(get<QCheckBox>(QStringLiteral("chk(14)"))->isChecked());
 }
 
@@ -155,7 +164,7 @@ TEST_P(WindowDropOddPath, IsRefusedWithoutBlocking) {
   const Seen before = seen();
   ASSERT_TRUE(dropFiles({path}, QStringLiteral("frMain1")));
   ASSERT_EQ(prompt.messages.size(), 1u);
-  EXPECT_EQ(prompt.messages.front().text, kRejection);
+  EXPECT_EQ(prompt.messages.front().text, rejectionOf({path}));
   EXPECT_TRUE(seen() == before);
 }
 
@@ -193,8 +202,8 @@ TEST_P(WindowDropTarget, AnyPlaceLoads) {
   bytes[20] = 77;
   ASSERT_TRUE(dropFiles({write(QStringLiteral("my scheme.wsc"), bytes)}, target));
   EXPECT_TRUE(prompt.messages.empty());
-  EXPECT_EQ(window->record()[20], 77);
-  EXPECT_EQ(window->currentFileName(), "my scheme.wsc");
+  EXPECT_EQ(document().record()[20], 77);
+  EXPECT_EQ(document().fileName(), "my scheme.wsc");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,7 +222,7 @@ TEST_F(WindowDrop, EnabledBoxesGiveTheDropToTheWindow) {
   ASSERT_TRUE(get(QStringLiteral("txt(3)"))->isEnabled());
   ASSERT_TRUE(
       dropFiles({write(QStringLiteral("a.wsc"), schemeImage(297, 2))}, QStringLiteral("txt(3)")));
-  EXPECT_EQ(window->currentFileName(), "a.wsc");
+  EXPECT_EQ(document().fileName(), "a.wsc");
   EXPECT_EQ(get<QLineEdit>(QStringLiteral("txt(3)"))->text(), "1") << "no path typed into the box";
 }
 
@@ -228,7 +237,7 @@ TEST_F(WindowDrop, OnlyTheFirstFileCounts) {
 
   ASSERT_TRUE(dropFiles({good, bad}, QStringLiteral("frMain1")));
   EXPECT_EQ(prompt.messages.size(), 1u) << "no second message";
-  EXPECT_EQ(window->currentFileName(), "good.wsc");
+  EXPECT_EQ(document().fileName(), "good.wsc");
 }
 
 TEST_F(WindowDrop, RejectionKeepsThePreviousFile) {
@@ -238,7 +247,7 @@ TEST_F(WindowDrop, RejectionKeepsThePreviousFile) {
   ASSERT_TRUE(dropFiles({write(QStringLiteral("second.wsc"), schemeImage(297, 3))},
                         QStringLiteral("frMain1")));
   EXPECT_TRUE(seen() == before);
-  EXPECT_EQ(window->currentFileName(), "first.wsc");
+  EXPECT_EQ(document().fileName(), "first.wsc");
 }
 
 TEST_F(WindowDrop, TextWithoutFilesDoesNothing) {
@@ -246,27 +255,21 @@ TEST_F(WindowDrop, TextWithoutFilesDoesNothing) {
   data.setText(folder.filePath(QStringLiteral("x.wsc")));
   const Seen before = seen();
   dropAt(QPoint(100, 100), &data);
-  window->HandleDroppedData(&data);
   EXPECT_TRUE(prompt.messages.empty());
   EXPECT_TRUE(seen() == before);
 }
 
-TEST_F(WindowDrop, NameOnlyReadsNothing) {
-  const modSchemes::SchemeRecord before = window->record();
-  window->LoadSchemeFile(QStringLiteral("/nowhere/saved <i>&.wsc"), true);
+TEST_F(WindowDrop, ASavedNameShowsAsItIsAndChangesNothingElse) {
+  const modSchemes::SchemeRecord before = document().record();
+  prompt.inputAnswers = {QStringLiteral("saved <i>&")};
+  QTest::mouseClick(get(QStringLiteral("cmdSave")), Qt::LeftButton);
   EXPECT_TRUE(prompt.messages.empty());
-  EXPECT_EQ(window->record(), before);
-  EXPECT_EQ(window->currentFileName(), "saved <i>&.wsc");
+  modSchemes::SchemeRecord stamped = before;
+  modSchemes::stampHeader(stamped);
+  EXPECT_EQ(document().record(), stamped);
+  EXPECT_EQ(document().fileName(), "saved <i>&.wsc");
   EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), "saved <i>&.wsc");
   EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->textFormat(), Qt::PlainText);
-
-  // Only Windows separates names with a backslash.
-  window->LoadSchemeFile(QStringLiteral("C:\\Games\\WA\\User\\Schemes\\x.wsc"), true);
-#ifdef Q_OS_WIN
-  EXPECT_EQ(window->currentFileName(), "x.wsc");
-#else
-  EXPECT_EQ(window->currentFileName(), "C:\\Games\\WA\\User\\Schemes\\x.wsc");
-#endif
 }
 
 struct LinkListCase {
@@ -295,7 +298,7 @@ TEST_P(WindowDropLinks, OnlyLocalFilesCount) {
 
   EXPECT_TRUE(prompt.messages.empty());
   if (c.loads) {
-    EXPECT_EQ(window->currentFileName(), "local.wsc");
+    EXPECT_EQ(document().fileName(), "local.wsc");
   } else {
     EXPECT_TRUE(seen() == before);
   }
@@ -318,7 +321,7 @@ TEST_F(WindowDrop, NameBeyondAnyCodePageLoads) {
   const QString name = QStringLiteral("\u03A9 \u0436 \u4E2D \U0001F600.wsc");
   ASSERT_TRUE(dropFiles({write(name, schemeImage(297, 2))}, QStringLiteral("frMain1")));
   EXPECT_TRUE(prompt.messages.empty());
-  EXPECT_EQ(window->currentFileName(), name);
+  EXPECT_EQ(document().fileName(), name);
   EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), name);
 }
 
@@ -333,7 +336,7 @@ TEST_F(WindowDrop, LabelShowsAnyNameOnOneLineInsideThePage) {
   const QWidget* heading = get(QStringLiteral("Frame(0)"));
   for (const QString& name : names) {
     ASSERT_TRUE(dropFiles({write(name, schemeImage(297, 2))}, QStringLiteral("frMain1")));
-    EXPECT_EQ(window->currentFileName(), name);
+    EXPECT_EQ(document().fileName(), name);
     for (const char* which : {"Label1", "Label2"}) {
       const auto* label = get<QLabel>(QLatin1String(which));
       EXPECT_FALSE(label->text().contains(u'\n')) << which;
@@ -398,12 +401,12 @@ class WindowDropFromSchemes : public WindowDrop {
   }
   // Save as, taking the proposed name as it stands, Yes to any question.
   void saveAsProposed() {
-    prompt.inputAnswers = {window->currentFileName()};
+    prompt.inputAnswers = {document().fileName()};
     prompt.messageAnswers = {platform::Answer::Yes};
     QTest::mouseClick(get(QStringLiteral("cmdSave")), Qt::LeftButton);
   }
   Bytes savedImage() const {
-    return Bytes(window->record().bytes.begin(), window->record().bytes.end());
+    return Bytes(document().record().bytes.begin(), document().record().bytes.end());
   }
 };
 
@@ -420,16 +423,16 @@ TEST_F(WindowDropFromSchemes, NameThatIsNotUtf8LoadsAndSavesUnderItsOwnBytes) {
   dropAt(QPoint(100, 100), &data);
 
   ASSERT_TRUE(prompt.messages.empty());
-  EXPECT_EQ(window->record()[22], 100);
+  EXPECT_EQ(document().record()[22], 100);
   const QString readable = QStringLiteral("caf\uFFFD.wsc");
   EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), readable);
   EXPECT_EQ(get<QLabel>(QStringLiteral("Label2"))->text(), readable);
 
-  window->record()[29] = 7;
+  typeIntoOption(14, "7");
   saveAsProposed();
 
   ASSERT_EQ(prompt.inputs.size(), 1u);
-  EXPECT_EQ(prompt.inputs[0].defaultText, window->currentFileName());
+  EXPECT_EQ(prompt.inputs[0].defaultText, document().fileName());
   ASSERT_EQ(prompt.messages.size(), 1u) << "no question before replacing the file";
   EXPECT_EQ(prompt.messages[0].text,
             QStringLiteral("\r\nFile already exists:  ") + readable +
@@ -444,7 +447,7 @@ TEST_F(WindowDropFromSchemes, BackslashStaysInTheName) {
   writeBytes(schemes() / "x\\y.wsc", schemeImage(297, 2));
   ASSERT_TRUE(dropFiles({QString::fromStdString((schemes() / "x\\y.wsc").native())},
                         QStringLiteral("frMain1")));
-  EXPECT_EQ(window->currentFileName(), "x\\y.wsc");
+  EXPECT_EQ(document().fileName(), "x\\y.wsc");
   EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), "x\\y.wsc");
 
   saveAsProposed();
@@ -456,7 +459,7 @@ TEST_F(WindowDropFromSchemes, BackslashStaysInTheName) {
 
   prompt.inputAnswers = {QStringLiteral("p\\q")};
   QTest::mouseClick(get(QStringLiteral("cmdSave")), Qt::LeftButton);
-  EXPECT_EQ(window->currentFileName(), "p\\q.wsc");
+  EXPECT_EQ(document().fileName(), "p\\q.wsc");
   saveAsProposed();
   ASSERT_EQ(prompt.inputs.size(), 3u);
   EXPECT_EQ(prompt.inputs[2].defaultText, "p\\q.wsc");

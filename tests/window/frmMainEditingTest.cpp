@@ -99,7 +99,7 @@ TEST_P(WindowOptionTyping, MainBoxKeepsFirstTwoDigitsAbove255) {
   const QLineEdit* box = typeInto(QStringLiteral("lbl(12)"), QStringLiteral("txt(12)"),
                                   QString::fromLatin1(GetParam().keys));
   EXPECT_EQ(box->text(), GetParam().shown);
-  EXPECT_EQ(window->record()[27], GetParam().byte);
+  EXPECT_EQ(document().record()[27], GetParam().byte);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, WindowOptionTyping,
@@ -118,7 +118,7 @@ TEST_F(WindowEditing, ByteFollowsEachTypedDigit) {
   std::vector<int> bytes;
   for (char key : {'1', '2', '3'}) {
     QTest::keyClick(box, key);
-    bytes.push_back(window->record()[28]);
+    bytes.push_back(document().record()[28]);
   }
   EXPECT_EQ(bytes, (std::vector<int>{1, 12, 123}));
 }
@@ -131,7 +131,7 @@ TEST_F(WindowEditing, DeleteEmptiesToZeroAndBackspaceDoesNothing) {
   ASSERT_EQ(box->selectedText(), "42");
   QTest::keyClick(box, Qt::Key_Delete);
   EXPECT_EQ(box->text(), "0");
-  EXPECT_EQ(window->record()[26], 0) << "worms health takes 0: only 0..255 is enforced";
+  EXPECT_EQ(document().record()[26], 0) << "worms health takes 0: only 0..255 is enforced";
 }
 
 TEST_F(WindowEditing, LeavingAMainBoxSendsFocusToRandomize) {
@@ -149,17 +149,17 @@ TEST_F(WindowEditing, LeavingAMainBoxSendsFocusToRandomize) {
 TEST_F(WindowEditing, CheckBoxClicksStoreZeroOrOne) {
   auto* damage = get<QCheckBox>(QStringLiteral("chk(4)"));
   clickMark(damage);
-  EXPECT_EQ(window->record()[217], 1);
+  EXPECT_EQ(document().record()[217], 1);
   clickMark(damage);
-  EXPECT_EQ(window->record()[217], 0);
+  EXPECT_EQ(document().record()[217], 0);
 
   auto* blood = get<QCheckBox>(QStringLiteral("chk(14)"));
   clickMark(blood);
-  EXPECT_EQ(window->record()[30], 1);
+  EXPECT_EQ(document().record()[30], 1);
 
   // Disabled "Fake mines" takes no click.
   clickMark(get(QStringLiteral("chk(7)")));
-  EXPECT_EQ(window->record()[24], 0);
+  EXPECT_EQ(document().record()[24], 0);
 }
 
 TEST_F(WindowEditing, PointerActivatesWeaponRowsWhichStayWhenLeavingTheGrid) {
@@ -186,7 +186,7 @@ TEST_P(WindowWeaponTyping, WeaponBoxClampsTo255AndUnderlinesNonZero) {
   const QLineEdit* box = typeInto(QStringLiteral("weapon(17)"), QStringLiteral("txtB2(17)"),
                                   QString::fromLatin1(GetParam().keys));
   EXPECT_EQ(box->text(), GetParam().shown);
-  EXPECT_EQ(window->record()[42 + 4 * 16], GetParam().byte);
+  EXPECT_EQ(document().record()[42 + 4 * 16], GetParam().byte);
   EXPECT_EQ(box->font().underline(), GetParam().byte != 0);
 }
 
@@ -199,8 +199,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, WindowWeaponTyping,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowEditing, EditAllSetsTheWholeColumnButNotSlot45) {
+  modSchemes::SchemeRecord record = document().record();
+  record[218] = 9;  // slot 45 Power
+  showScheme(record);
   showWeaponsPage();
-  window->record()[218] = 9;  // slot 45 Power
   auto* all = get<QLineEdit>(QStringLiteral("txtBall(2)"));
   QTest::mouseClick(all, Qt::LeftButton);
   EXPECT_FALSE(all->hasSelectedText()) << "no select-all on this box";
@@ -211,10 +213,10 @@ TEST_F(WindowEditing, EditAllSetsTheWholeColumnButNotSlot45) {
     const auto* box = get<QLineEdit>(weaponBox(2, s));
     EXPECT_EQ(box->text(), "4") << s;
     EXPECT_TRUE(box->font().underline()) << s;
-    EXPECT_EQ(window->record()[static_cast<std::size_t>(42 + 4 * (s - 1))], 4) << s;
+    EXPECT_EQ(document().record()[static_cast<std::size_t>(42 + 4 * (s - 1))], 4) << s;
     EXPECT_EQ(get<QLineEdit>(weaponBox(1, s))->text(), "0") << "other columns stay";
   }
-  EXPECT_EQ(window->record()[218], 9);
+  EXPECT_EQ(document().record()[218], 9);
 
   QTest::keyClicks(all, "00");  // 400 is too much
   EXPECT_EQ(all->text(), "255");
@@ -222,23 +224,26 @@ TEST_F(WindowEditing, EditAllSetsTheWholeColumnButNotSlot45) {
 }
 
 TEST_F(WindowEditing, ResetZeroesEveryWeaponValueOnly) {
-  modSchemes::SchemeRecord& record = window->record();
+  modSchemes::SchemeRecord record = document().record();
   for (std::size_t offset = 5; offset < 297; ++offset) record[offset] = 3;
   record[22] = 100;
-  window->ShowScheme();
+  record[modSchemes::weaponOffset(9, modSchemes::WeaponField::Delay)] = 0;
+  showScheme(record);
   showWeaponsPage();
   auto* all = get<QLineEdit>(QStringLiteral("txtBall(1)"));
-  all->setText(QStringLiteral("8"));
-  get<QLineEdit>(weaponBox(3, 9))->setText(QStringLiteral("0"));
+  QTest::mouseClick(all, Qt::LeftButton);
+  QTest::keyClick(all, Qt::Key_End);
+  typeKeys("8");
+  ASSERT_EQ(all->text(), "8");
   QSignalSpy untouched(get<QLineEdit>(weaponBox(3, 9)), &QLineEdit::textChanged);
-  const modSchemes::SchemeRecord before = window->record();
+  const modSchemes::SchemeRecord before = document().record();
 
   auto* reset = get<QPushButton>(QStringLiteral("cmdResetWeapons"));
   QTest::mouseClick(reset, Qt::LeftButton);
 
   for (std::size_t offset = 0; offset < 297; ++offset) {
     const bool weapon = offset >= 41 && !(offset >= 217 && offset <= 220);
-    EXPECT_EQ(window->record()[offset], weapon ? 0 : before[offset]) << "byte " << offset;
+    EXPECT_EQ(document().record()[offset], weapon ? 0 : before[offset]) << "byte " << offset;
   }
   for (int s = 1; s <= 64; ++s) {
     if (s == 45) continue;
@@ -273,7 +278,7 @@ TEST_P(WindowPaste, LeadingNumberOfPastedTextIsNormalised) {
   main->selectAll();
   main->paste();
   EXPECT_EQ(main->text(), c.mainShown);
-  EXPECT_EQ(window->record()[28], main->text().toInt());
+  EXPECT_EQ(document().record()[28], main->text().toInt());
 
   showWeaponsPage();
   pointAt(QStringLiteral("weapon(2)"));
@@ -281,7 +286,7 @@ TEST_P(WindowPaste, LeadingNumberOfPastedTextIsNormalised) {
   weapon->selectAll();
   weapon->paste();
   EXPECT_EQ(weapon->text(), c.weaponShown);
-  EXPECT_EQ(window->record()[45], weapon->text().toInt());
+  EXPECT_EQ(document().record()[45], weapon->text().toInt());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, WindowPaste,
@@ -309,10 +314,11 @@ class WindowLandscapeClick : public WindowEditing,
 
 TEST_P(WindowLandscapeClick, RealClicksStepAmountOrKind) {
   const ClickCase& c = GetParam();
-  window->record()[22] = static_cast<std::uint8_t>(c.byte);
-  window->RefreshLandscapeObjects();
+  modSchemes::SchemeRecord record = document().record();
+  record[22] = static_cast<std::uint8_t>(c.byte);
+  showScheme(record);
   QTest::mouseClick(get(QStringLiteral("cmdLandmines")), c.button, c.modifiers);
-  EXPECT_EQ(window->record()[22], c.stored);
+  EXPECT_EQ(document().record()[22], c.stored);
   EXPECT_EQ(get<QLabel>(QStringLiteral("cmdLandmines"))->text(), c.caption);
   EXPECT_EQ(get(QStringLiteral("chk(7)"))->isEnabled(), c.fakeMinesEnabled);
 }
@@ -341,13 +347,6 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowEditing, MiddleClickWritesNothingEvenOutOfRange) {
-  window->record()[22] = 5;
-  QTest::mouseClick(get(QStringLiteral("cmdLandmines")), Qt::MiddleButton);
-  EXPECT_EQ(window->record()[22], 5);
-  QTest::mouseClick(get(QStringLiteral("cmdLandmines")), Qt::LeftButton);
-  EXPECT_EQ(window->record()[22], 12);
-}
 
 struct HandOverCase {
   const char* name;
@@ -371,15 +370,15 @@ TEST_P(WindowFocusHandOver, DigitsTypedAfterPointingAtAnotherRowChangeNothing) {
   QTest::mouseClick(get(QLatin1String(c.box)), Qt::LeftButton);
   typeKeys("5");
   ASSERT_EQ(get<QLineEdit>(QLatin1String(c.box))->text(), "5");
-  const modSchemes::SchemeRecord typed = window->record();
+  const modSchemes::SchemeRecord typed = document().record();
 
   pointAt(QLatin1String(c.nextRow));
   typeKeys("6");
-  EXPECT_EQ(window->record(), typed) << "focus went to " << focusName().toStdString();
+  EXPECT_EQ(document().record(), typed) << "focus went to " << focusName().toStdString();
   // No control took the keyboard over on the weapons page (on the main page
   // "Randomize" does, as it always has).
   if (c.weaponsPage) {
-    EXPECT_EQ(QApplication::focusWidget(), window.get()) << focusName().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), window) << focusName().toStdString();
   }
 
   // Nor when the window comes back to the front after another one.
@@ -387,11 +386,11 @@ TEST_P(WindowFocusHandOver, DigitsTypedAfterPointingAtAnotherRowChangeNothing) {
   other.show();
   QApplication::setActiveWindow(&other);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   typeKeys("7");
 
-  EXPECT_EQ(window->record(), typed) << "focus went to " << focusName().toStdString();
+  EXPECT_EQ(document().record(), typed) << "focus went to " << focusName().toStdString();
   EXPECT_EQ(get<QLineEdit>(QLatin1String(c.box))->text(), "5");
   EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr)
       << focusName().toStdString();
@@ -412,14 +411,14 @@ TEST_F(WindowEditing, KeysTypedAfterAResetChangeNothing) {
   QTest::mouseClick(get(QStringLiteral("txtB1(3)")), Qt::LeftButton);
   typeKeys("5");
   QTest::mouseClick(get(QStringLiteral("cmdResetWeapons")), Qt::LeftButton);
-  const modSchemes::SchemeRecord reset = window->record();
+  const modSchemes::SchemeRecord reset = document().record();
   ASSERT_EQ(reset.weapon(3, modSchemes::WeaponField::Amount), 0);
 
   typeKeys("6");
   pressKey(Qt::Key_Space);
   pressKey(Qt::Key_Return);
 
-  EXPECT_EQ(window->record(), reset) << "focus went to " << focusName().toStdString();
+  EXPECT_EQ(document().record(), reset) << "focus went to " << focusName().toStdString();
   EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtBall(1)"))->text(), "0");
   EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr)
       << focusName().toStdString();

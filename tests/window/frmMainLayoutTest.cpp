@@ -220,8 +220,8 @@ TEST_F(WindowLayout, EveryMarkFitsItsSwitch) {
 
 TEST_F(WindowLayout, WeaponGridHasFiveColumnsOfPicturesAndBoxes) {
   showWeaponsPage();
-  EXPECT_EQ(window->control(QStringLiteral("weapon(45)")), nullptr);
-  EXPECT_EQ(window->control(QStringLiteral("txtB1(45)")), nullptr);
+  EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("weapon(45)")), nullptr);
+  EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("txtB1(45)")), nullptr);
 
   std::map<int, int> rowsPerColumn;
   for (int s : weaponSlots()) {
@@ -275,7 +275,7 @@ TEST_F(WindowLayout, CaptionsShowOneAmpersandAndStatesAtStart) {
   EXPECT_EQ(grey.color(QPalette::Active, QPalette::WindowText),
             grey.color(QPalette::Disabled, QPalette::WindowText));
   EXPECT_FALSE(get(QStringLiteral("lbl(17)"))->isEnabled());
-  EXPECT_FALSE(get(QStringLiteral("cmdFixer"))->isVisibleTo(window.get()));
+  EXPECT_FALSE(get(QStringLiteral("cmdFixer"))->isVisibleTo(window));
   for (const char* name : {"chkRndWFW", "chkRndUnsafe", "chkNoweapon", "chkAutoGen"}) {
     EXPECT_FALSE(get<QCheckBox>(name)->isChecked()) << name;
   }
@@ -353,7 +353,7 @@ TEST_F(WindowLayout, EveryCaptionFitsAndEveryControlHasAName) {
       // An option label only has the room left of its box.
       int room = label->contentsRect().width();
       if (name.startsWith(QLatin1String("lbl(")) && name != QLatin1String("lbl(17)")) {
-        room = window->control(QString(name).replace("lbl", "txt"))->x() - label->x();
+        room = window->findChild<QWidget*>(QString(name).replace("lbl", "txt"))->x() - label->x();
       }
       fits(widget, fm.horizontalAdvance(label->text()), fm.height(), room,
            label->contentsRect().height());
@@ -370,8 +370,9 @@ TEST_F(WindowLayout, EveryCaptionFitsAndEveryControlHasAName) {
 
 TEST_F(WindowLayout, CheckedControlsIncludeTheLongestLandscapeCaption) {
   auto* landmines = get<QLabel>(QStringLiteral("cmdLandmines"));
-  window->record()[modSchemes::Field::LandscapeObjects] = 247;
-  window->RefreshLandscapeObjects();
+  modSchemes::SchemeRecord record = document().record();
+  record[modSchemes::Field::LandscapeObjects] = 247;
+  showScheme(record);
   ASSERT_EQ(landmines->text(), "250 / Landmines and barels");
   const QFontMetrics fm(landmines->font());
   EXPECT_LE(fm.horizontalAdvance(landmines->text()), landmines->contentsRect().width());

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "WindowFixture.h"
-#include "window/KeyPreview.h"
+#include "window/WindowKeys.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class WindowUndo : public WindowFixture {
     const QString base = writeScheme(QStringLiteral("base.wsc"), 3);
     ASSERT_TRUE(dropFiles({base}, QStringLiteral("frMain1")));
     ASSERT_TRUE(dropFiles({base}, QStringLiteral("frMain1")));
-    ASSERT_EQ(window->record()[Field::Blood], 3);
+    ASSERT_EQ(document().record()[Field::Blood], 3);
   }
   QString programFolder() const override { return game.path(); }
 
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"RandomizeKey", false,
                  [](WindowUndo& t) {
                    t.typeKeys("r");
-                   QTest::qWait(KeyPreview::kSettleMs * 3);
+                   QTest::qWait(WindowKeys::kSettleMs * 3);
                  }},
         StepCase{"LoadByDrop", false,
                  [](WindowUndo& t) {
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         StepCase{"LoadByName", false,
                  [](WindowUndo& t) {
-                   t.window->LoadSchemeFile(t.writeScheme(QStringLiteral("named.wsc"), 0), false);
+                   t.window->LoadSchemeFiles({t.writeScheme(QStringLiteral("named.wsc"), 0)});
                  }},
         StepCase{"FirstLoad", true,
                  [](WindowUndo& t) {
@@ -177,40 +177,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowUndo, DigitsOfEachVisitOfABoxAreOneStep) {
-  const std::uint8_t turnTime = window->record()[Field::TurnTime];
-  const std::uint8_t roundTime = window->record()[Field::RoundTime];
+  const std::uint8_t turnTime = document().record()[Field::TurnTime];
+  const std::uint8_t roundTime = document().record()[Field::RoundTime];
   typeInto("lbl(12)", "txt(12)", "5");
   typeInto("lbl(13)", "txt(13)", "6");
   typeInto("lbl(12)", "txt(12)", "77");
 
   undo();
-  EXPECT_EQ(window->record()[Field::TurnTime], 5);
-  EXPECT_EQ(window->record()[Field::RoundTime], 6);
+  EXPECT_EQ(document().record()[Field::TurnTime], 5);
+  EXPECT_EQ(document().record()[Field::RoundTime], 6);
   undo();
-  EXPECT_EQ(window->record()[Field::RoundTime], roundTime);
+  EXPECT_EQ(document().record()[Field::RoundTime], roundTime);
   undo();
-  EXPECT_EQ(window->record()[Field::TurnTime], turnTime);
+  EXPECT_EQ(document().record()[Field::TurnTime], turnTime);
   EXPECT_EQ(get<QLineEdit>(QStringLiteral("txt(12)"))->text(), QString::number(turnTime));
 }
 
 // Without a window manager a click does not bring the window to the front:
 // the box gets the keyboard only once the window does.
 TEST_F(WindowUndo, DigitsTypedIntoABoxClickedWhileTheWindowWasBehindAreOneStep) {
-  const std::uint8_t turnTime = window->record()[Field::TurnTime];
+  const std::uint8_t turnTime = document().record()[Field::TurnTime];
   QWidget other;
   other.show();
   QApplication::setActiveWindow(&other);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   pointAt(QStringLiteral("lbl(12)"));
   QTest::mouseClick(get(QStringLiteral("txt(12)")), Qt::LeftButton);
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   ASSERT_EQ(focusName(), QStringLiteral("txt(12)"));
 
   typeKeys("99");
-  ASSERT_EQ(window->record()[Field::TurnTime], 99);
+  ASSERT_EQ(document().record()[Field::TurnTime], 99);
   undo();
-  EXPECT_EQ(window->record()[Field::TurnTime], turnTime);
+  EXPECT_EQ(document().record()[Field::TurnTime], turnTime);
 }
 
 TEST_F(WindowUndo, DigitsTypedAfterAnUndoAreANewStep) {
@@ -219,7 +219,7 @@ TEST_F(WindowUndo, DigitsTypedAfterAnUndoAreANewStep) {
   const Seen undone = seen();
   QTest::mouseClick(get(QStringLiteral("txt(12)")), Qt::LeftButton);  // the same visit
   typeKeys("4");
-  ASSERT_EQ(window->record()[Field::TurnTime], 4);
+  ASSERT_EQ(document().record()[Field::TurnTime], 4);
   undo();
   EXPECT_TRUE(seen() == undone);
 }

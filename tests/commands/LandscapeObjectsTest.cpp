@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "window/LandscapeObjects.h"
+#include "commands/LandscapeObjects.h"
 #include "core/SchemeRecord.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "window/LandscapeObjects.h"
+#include "commands/LandscapeObjects.h"
 
 #include "core/SchemeRecord.h"
 

@@ -1,0 +1,15 @@
+#include "app/Application.h"
+
+#include "resources/ZarvelResources.h"
+
+namespace app {
+
+QStringList prepareApplication() {
+  QStringList problems;
+  for (const QString& face : loadZarvelResources()) {
+    problems << QStringLiteral("Cannot register the font %1: the window may look wrong").arg(face);
+  }
+  return problems;
+}
+
+}  // namespace app

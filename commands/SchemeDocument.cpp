@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/SchemeDocument.h"
+
+#include "commands/LandscapeObjects.h"
+#include "core/SchemeFile.h"
+#include "platform/Paths.h"
+
+namespace commands {
+
+using modSchemes::Field;
+using modSchemes::SchemeRecord;
+using modSchemes::WeaponField;
+
+SchemeRecord takenOver(const SchemeRecord& shown, SchemeRecord next) {
+  for (const Field flag : kFlagFields) {
+    if (next[flag] != 0 && shown[flag] == 0) next[flag] = 1;
+  }
+  next[Field::LandscapeObjects] = modSchemes::clampLandscape(next[Field::LandscapeObjects]);
+  return next;
+}
+
+// The box that shows a flag starts unticked.
+SchemeDocument::SchemeDocument(const SchemeRecord& start, QObject* parent)
+    : QObject(parent), record_(takenOver(SchemeRecord{}, start)) {}
+
+void SchemeDocument::step(const SchemeRecord& after, const QString& fileName, StepGroup group) {
+  SchemeChange change{record_, after, std::nullopt};
+  if (fileName != fileName_) change.fileName = SchemeChange::Names{fileName_, fileName};
+  history_.add(change, group);
+  record_ = after;
+  if (change.fileName) {
+    fileName_ = fileName;
+    emit fileNameChanged(fileName_);
+  }
+}
+
+void SchemeDocument::setOption(Field field, std::uint8_t value, StepGroup group) {
+  if (record_[field] == value) return;
+  SchemeRecord after = record_;
+  after[field] = value;
+  step(after, fileName_, group);
+  emit optionChanged(field);
+}
+
+void SchemeDocument::setWeapon(int slot, WeaponField field, std::uint8_t value, StepGroup group) {
+  if (record_.weapon(slot, field) == value) return;
+  SchemeRecord after = record_;
+  after.weapon(slot, field) = value;
+  step(after, fileName_, group);
+  emit weaponChanged(slot, field);
+}
+
+void SchemeDocument::setColumn(WeaponField field, std::uint8_t value, StepGroup group) {
+  SchemeRecord after = record_;
+  for (int slot = modSchemes::kFirstSlot; slot <= modSchemes::kLastSlot; ++slot) {
+    if (modSchemes::isWeaponSlot(slot)) after.weapon(slot, field) = value;
+  }
+  step(after, fileName_, group);
+  emit recordChanged();
+}
+
+void SchemeDocument::resetWeapons() {
+  SchemeRecord after = record_;
+  for (int slot = modSchemes::kFirstSlot; slot <= modSchemes::kLastSlot; ++slot) {
+    if (!modSchemes::isWeaponSlot(slot)) continue;
+    for (const WeaponField field : {WeaponField::Amount, WeaponField::Power, WeaponField::Delay,
+                                    WeaponField::BoxChance}) {
+      after.weapon(slot, field) = 0;
+    }
+  }
+  step(after, fileName_, kOwnStep);
+  emit recordChanged();
+}
+
+bool SchemeDocument::load(const QString& path) {
+  const modSchemes::ReadResult read = modSchemes::readSchemeFile(platform::toFsPath(path));
+  if (!read.record) return false;
+  step(takenOver(record_, *read.record), platform::fileNamePart(path), kOwnStep);
+  emit recordChanged();
+  return true;
+}
+
+void SchemeDocument::roll(modSchemes::RandomSource& source, const ModeSwitches& switches) {
+  replace(Randomize(source, switches));
+}
+
+void SchemeDocument::replace(const SchemeRecord& record) {
+  step(takenOver(record_, record), fileName_, kOwnStep);
+  emit recordChanged();
+}
+
+void SchemeDocument::stampHeader() { modSchemes::stampHeader(record_); }
+
+void SchemeDocument::rename(const QString& fileName) {
+  if (fileName == fileName_) return;
+  fileName_ = fileName;
+  emit fileNameChanged(fileName_);
+}
+
+bool SchemeDocument::undo() {
+  const std::optional<SchemeState> state = history_.undo();
+  if (state) show(*state);
+  return state.has_value();
+}
+
+bool SchemeDocument::redo() {
+  const std::optional<SchemeState> state = history_.redo();
+  if (state) show(*state);
+  return state.has_value();
+}
+
+// Put back byte for byte: the record was taken over once already.
+void SchemeDocument::show(const SchemeState& state) {
+  record_ = state.record;
+  emit recordChanged();
+  if (state.fileName && *state.fileName != fileName_) {
+    fileName_ = *state.fileName;
+    emit fileNameChanged(fileName_);
+  }
+}
+
+}  // namespace commands

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "commands/ModeSwitches.h"
+#include "commands/UndoHistory.h"
+#include "core/SchemeRecord.h"
+#include "generator/RandomSource.h"
+
+namespace commands {
+
+// The option bytes that are shown as check boxes: on when 1, off when 0.
+inline constexpr std::array<modSchemes::Field, 18> kFlagFields{
+    modSchemes::Field::Superweapons,     modSchemes::Field::TeamWeapons,
+    modSchemes::Field::AutomaticReplays, modSchemes::Field::ShowSuddenDeathTimer,
+    modSchemes::Field::DamageX2,         modSchemes::Field::WormsAreFixed,
+    modSchemes::Field::DonorCards,       modSchemes::Field::FakeMines,
+    modSchemes::Field::GrenadePowerup,   modSchemes::Field::ShotgunPowerup,
+    modSchemes::Field::ClusterPowerup,   modSchemes::Field::LongbowPowerup,
+    modSchemes::Field::GodMode,          modSchemes::Field::IndestructibleTerrain,
+    modSchemes::Field::Blood,            modSchemes::Field::AquaSheep,
+    modSchemes::Field::SheepInEveryBox,  modSchemes::Field::ManualWormsPlacement,
+};
+
+// A whole record as the editor takes it over from `shown`: a flag that turns on reads 1 (one
+// that was on keeps its byte, so a value above 1 survives a second load), and the
+// landscape-objects byte is brought into 12..247.
+modSchemes::SchemeRecord takenOver(const modSchemes::SchemeRecord& shown,
+                                   modSchemes::SchemeRecord next);
+
+// The scheme being edited: its record, the name of its file and its undo history. It changes
+// only through the named operations below, and tells what changed by its signals; the window
+// shows it and calls them.
+class SchemeDocument : public QObject {
+  Q_OBJECT
+ public:
+  // Changes made under the same group, one right after another, are one undo step: the digits
+  // typed during one visit of a box. Everything else is a step of its own.
+  using StepGroup = UndoHistory::Group;
+  static constexpr StepGroup kOwnStep = UndoHistory::kOwnStep;
+
+  explicit SchemeDocument(const modSchemes::SchemeRecord& start = modSchemes::defaultRecord(),
+                          QObject* parent = nullptr);
+
+  const modSchemes::SchemeRecord& record() const { return record_; }
+  // The name of the file the scheme was loaded from or saved as; empty before either.
+  const QString& fileName() const { return fileName_; }
+
+  // One byte of the head: a main option, a flag, the landscape objects.
+  void setOption(modSchemes::Field field, std::uint8_t value, StepGroup group = kOwnStep);
+  void setWeapon(int slot, modSchemes::WeaponField field, std::uint8_t value,
+                 StepGroup group = kOwnStep);
+  // The field of every weapon slot at once.
+  void setColumn(modSchemes::WeaponField field, std::uint8_t value, StepGroup group = kOwnStep);
+  // Every weapon value 0; slot 45, which holds DamageX2, and the options stay.
+  void resetWeapons();
+  // A scheme file: false, and nothing changed, when it is not one.
+  [[nodiscard]] bool load(const QString& path);
+  void roll(modSchemes::RandomSource& source, const ModeSwitches& switches);
+  // A record made from the current one, as the fixer's.
+  void replace(const modSchemes::SchemeRecord& record);
+  // Signature and Version as a written file carries them; nothing to show and no step.
+  void stampHeader();
+  // The scheme was saved under this name. Not a step: the saved file holds it either way.
+  void rename(const QString& fileName);
+
+  // False when there is nothing to take back or to make again.
+  bool undo();
+  bool redo();
+
+ signals:
+  void optionChanged(modSchemes::Field field);
+  void weaponChanged(int slot, modSchemes::WeaponField field);
+  // Many bytes at once.
+  void recordChanged();
+  void fileNameChanged(const QString& fileName);
+
+ private:
+  void step(const modSchemes::SchemeRecord& after, const QString& fileName, StepGroup group);
+  void show(const SchemeState& state);
+
+  modSchemes::SchemeRecord record_;
+  QString fileName_;
+  UndoHistory history_;
+};
+
+}  // namespace commands
