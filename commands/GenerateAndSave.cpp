@@ -8,7 +8,7 @@
 
 namespace commands {
 
-bool GenerateAndSaveScheme(modSchemes::RandomSource& source, const QString& schemesFolder,
+modSchemes::WriteResult GenerateAndSaveScheme(modSchemes::RandomSource& source, const QString& schemesFolder,
                            const ModeSwitches& switches) {
   const modSchemes::SchemeRecord record = Randomize(source, switches);
   const std::string name = modSchemes::generatedFileName(
@@ -18,7 +18,7 @@ bool GenerateAndSaveScheme(modSchemes::RandomSource& source, const QString& sche
   const QString path = schemesFolder + QString::fromStdString(name);
   // Fast: a generated scheme can be rolled again, a flush per file would
   // throttle automatic generation.
-  return modSchemes::writeSchemeFile(platform::toFsPath(path), record, modSchemes::Durability::Fast).ok;
+  return modSchemes::writeSchemeFile(platform::toFsPath(path), record, modSchemes::Durability::Fast);
 }
 
 void RandomizeAndSave(platform::Prompt& prompt, modSchemes::RandomSource& source,
@@ -27,7 +27,8 @@ void RandomizeAndSave(platform::Prompt& prompt, modSchemes::RandomSource& source
     prompt.message(pathNotFoundMessage(schemesFolder));
     return;
   }
-  GenerateAndSaveScheme(source, schemesFolder, switches);
+  const modSchemes::WriteResult written = GenerateAndSaveScheme(source, schemesFolder, switches);
+  if (!written) prompt.message(writeError(QString::fromStdString(written.error)));
 }
 
 }  // namespace commands

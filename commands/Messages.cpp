@@ -13,4 +13,8 @@ platform::Message warning(const QString& text) {
   return {kTitle, text, platform::Icon::Warning, platform::Buttons::Ok, std::nullopt};
 }
 
+platform::Message writeError(const QString& reason) {
+  return warning(QStringLiteral("Error: ") + reason);
+}
+
 }  // namespace commands

@@ -18,4 +18,7 @@ platform::Message pathNotFoundMessage(const QString& schemesFolder);
 // A warning with an OK button under the program's title.
 platform::Message warning(const QString& text);
 
+// A scheme that could not be written: "Error: " and the system's reason.
+platform::Message writeError(const QString& reason);
+
 }  // namespace commands

@@ -27,10 +27,6 @@ platform::Message overwriteQuestion(const QString& name) {
           platform::Icon::Information, platform::Buttons::YesNo, std::nullopt};
 }
 
-platform::Message writeError(const QString& reason) {
-  return warning(QStringLiteral("Error: ") + reason);
-}
-
 }  // namespace
 
 QString withSchemeExtension(const QString& name) {

@@ -83,7 +83,7 @@ TEST(GenerateAndSaveFiles, FailedWriteKeepsSameNamedFile) {
   bool written = true;
   {
     commandstest::FailingWrites failing(folder.path() + name);
-    written = commands::GenerateAndSaveScheme(same, folder.path(), {});
+    written = static_cast<bool>(commands::GenerateAndSaveScheme(same, folder.path(), {}));
   }
 
   EXPECT_FALSE(written);
@@ -129,7 +129,8 @@ TEST(RandomizeAndSaveClick, SavesOneFileSilently) {
   EXPECT_TRUE(folder.entries()[0].startsWith(QStringLiteral("~N_")));
 }
 
-TEST(RandomizeAndSaveClick, FailedWritePassesInSilence) {
+// The player must not believe that a scheme was saved when none was.
+TEST(RandomizeAndSaveClick, FailedWriteSaysWhyAndLeavesTheOlderFile) {
   SchemeFolder folder;
   modSchemes::MersenneSource first(9);
   ASSERT_TRUE(commands::GenerateAndSaveScheme(first, folder.path(), {}));
@@ -144,7 +145,11 @@ TEST(RandomizeAndSaveClick, FailedWritePassesInSilence) {
     commands::RandomizeAndSave(prompt, same, folder.path(), {});
   }
 
-  EXPECT_TRUE(prompt.messages.empty());
+  ASSERT_EQ(prompt.messages.size(), 1u);
+  EXPECT_EQ(prompt.messages[0].icon, platform::Icon::Warning);
+  EXPECT_EQ(prompt.messages[0].buttons, platform::Buttons::Ok);
+  EXPECT_TRUE(prompt.messages[0].text.startsWith(QStringLiteral("Error: ")));
+  EXPECT_GT(prompt.messages[0].text.size(), 7) << "the system's reason follows";
   EXPECT_EQ(folder.entries(), QStringList{name});
   EXPECT_EQ(folder.read(name), older);
 }
