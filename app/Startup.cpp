@@ -86,7 +86,7 @@ void Zarvel::openWaiting() {
       toFront = toFront || waiting_.front().toFront;
     }
     if (toFront) bringToFront(editor_->window);
-    editor_->window.LoadSchemeFiles(burst);
+    editor_->window.loadSchemeFiles(burst);
   }
   opening_ = false;
 }

@@ -5,7 +5,7 @@
 
 namespace commands {
 
-modSchemes::SchemeRecord FixSchemeCommand(platform::Prompt& prompt,
+modSchemes::SchemeRecord fixSchemeCommand(platform::Prompt& prompt,
                                           const modSchemes::SchemeRecord& record) {
   const modSchemes::FixResult fixed = modSchemes::FixScheme(record);
   if (fixed.fixes != 0) {

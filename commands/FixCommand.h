@@ -7,7 +7,7 @@ namespace commands {
 
 // The "Fix scheme" command: the fixed copy of the record, after telling the
 // user how many values were brought back, if any.
-modSchemes::SchemeRecord FixSchemeCommand(platform::Prompt& prompt,
+modSchemes::SchemeRecord fixSchemeCommand(platform::Prompt& prompt,
                                           const modSchemes::SchemeRecord& record);
 
 }  // namespace commands

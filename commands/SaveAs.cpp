@@ -71,7 +71,7 @@ std::optional<QString> SaveSchemeAs(platform::Prompt& prompt, const QString& sch
   }
 }
 
-void SaveDocumentAs(platform::Prompt& prompt, const QString& schemesFolder,
+void saveDocumentAs(platform::Prompt& prompt, const QString& schemesFolder,
                     SchemeDocument& document) {
   modSchemes::SchemeRecord record = document.record();
   const std::optional<QString> path =

@@ -22,7 +22,7 @@ std::optional<QString> SaveSchemeAs(platform::Prompt& prompt, const QString& sch
 
 // "Save as..." for the scheme in the editor, which takes the saved file's name. The document
 // gets the stamped header even when nothing was written, as the file would have.
-void SaveDocumentAs(platform::Prompt& prompt, const QString& schemesFolder,
+void saveDocumentAs(platform::Prompt& prompt, const QString& schemesFolder,
                     SchemeDocument& document);
 
 // The name as it will be saved: ".wsc" appended unless the last four

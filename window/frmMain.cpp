@@ -136,7 +136,7 @@ void frmMain::buildPlainControls() {
       case Kind::OptionButton: {
         auto* option = new QRadioButton(caption, container);
         option->setChecked(item.flags & kTicked);
-        connect(option, &QRadioButton::toggled, this, &frmMain::SwitchPage);
+        connect(option, &QRadioButton::toggled, this, &frmMain::switchPage);
         widget = option;
         break;
       }
@@ -161,7 +161,7 @@ void frmMain::buildPlainControls() {
   dropLabels_ = {plain<EventLabel>(kLabel1), plain<EventLabel>(kLabel2)};
   dropHint_ = dropLabels_[0]->text();
   dropTips_ = {dropLabels_[0]->toolTip(), dropLabels_[1]->toolTip()};
-  connect(plain<QPushButton>(kResetWeapons), &QPushButton::clicked, this, &frmMain::ResetWeapons);
+  connect(plain<QPushButton>(kResetWeapons), &QPushButton::clicked, this, &frmMain::resetWeapons);
 }
 
 void frmMain::buildMainOptions() {
@@ -200,7 +200,7 @@ void frmMain::buildMainOptions() {
   landmines_->setTextFormat(Qt::PlainText);
   landmines_->setFont(landminesFont());
   place(landmines_, kLandminesLeft, kLandminesTop, kLandminesWidth, kLandminesHeight);
-  connect(landmines_, &EventLabel::released, this, &frmMain::LandminesReleased);
+  connect(landmines_, &EventLabel::released, this, &frmMain::landminesReleased);
 
   for (std::size_t i = 0; i < kOptionRows.size(); ++i) {
     const OptionRow& item = kOptionRows[i];
@@ -216,8 +216,8 @@ void frmMain::buildMainOptions() {
     box->setAccessibleName(QString::fromUtf8(item.caption).chopped(1));
     place(box, item.boxLeft, item.top, kOptionBoxWidth, kOptionBoxHeight);
     connect(label, &EventLabel::moved, this, [this, index] { ActivateOptionBox(index); });
-    connect(box, &QLineEdit::textEdited, this, [this, index] { OptionBoxEdited(index); });
-    TrackVisits(box);
+    connect(box, &QLineEdit::textEdited, this, [this, index] { optionBoxEdited(index); });
+    trackVisits(box);
     connect(box, &ValueBox::focusLeft, this, [this] {
       // Not while its page is being hidden: focus cannot rest on a hidden button.
       QWidget* randomize = plain(kRandomize);
@@ -244,8 +244,8 @@ void frmMain::buildWeaponsPage() {
       auto* box = new ValueBox(ValueBox::Press::SelectsAll, weaponsPage_);
       box->setObjectName(QStringLiteral("txtB%1(%2)").arg(column + 1).arg(s));
       box->setAccessibleName(weapon + u' ' + QLatin1String(kWeaponColumns[k].what));
-      connect(box, &QLineEdit::textEdited, this, [this, s, column] { WeaponBoxEdited(s, column); });
-      TrackVisits(box);
+      connect(box, &QLineEdit::textEdited, this, [this, s, column] { weaponBoxEdited(s, column); });
+      trackVisits(box);
       row.boxes[k] = box;
     }
   });
@@ -260,8 +260,8 @@ void frmMain::buildWeaponsPage() {
     look::setUnderline(box, true);
     look::apply(box, look::paintLikeButtonFace, look::holdTextColours);
     place(box, kEditAllLefts[k], kEditAllTop, kEditAllWidth, kEditAllHeight);
-    connect(box, &QLineEdit::textEdited, this, [this, column] { EditAllEdited(column); });
-    TrackVisits(box);
+    connect(box, &QLineEdit::textEdited, this, [this, column] { editAllEdited(column); });
+    trackVisits(box);
     editAll_[k] = box;
   }
 }
@@ -312,16 +312,16 @@ void frmMain::SetUpWindow() {
   weapongrid::forEachWeaponSlot([this](int s) { weapons_[s].picture->setToolTip(weaponName(s)); });
 }
 
-void frmMain::ShowWeaponPictures() {
+void frmMain::showWeaponPictures() {
   if (!weapons_[1].picture->pixmap().isNull()) return;
   weapongrid::forEachWeaponSlot(
       [this](int s) { weapons_[s].picture->setPixmap(QPixmap::fromImage(zarvelPicture(weaponPicture(s)))); });
 }
 
-void frmMain::SwitchPage() {
+void frmMain::switchPage() {
   const bool mainOptions = plain<QRadioButton>(kMainOptions)->isChecked();
   // Decoded when first wanted: the window opens on the main options.
-  if (!mainOptions) ShowWeaponPictures();
+  if (!mainOptions) showWeaponPictures();
   mainPage_->setVisible(mainOptions);
   weaponsPage_->setVisible(!mainOptions);
 }

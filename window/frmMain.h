@@ -60,7 +60,7 @@ class frmMain : public QWidget {
 
   // Scheme files named on the command line or handed over, loaded in their order; those that
   // are no scheme are named in one message.
-  void LoadSchemeFiles(const QStringList& paths);
+  void loadSchemeFiles(const QStringList& paths);
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -89,29 +89,29 @@ class frmMain : public QWidget {
 
   // What the document holds, on screen.
   void ShowScheme();
-  void ShowOption(modSchemes::Field field);
-  void ShowWeapon(int slot, modSchemes::WeaponField field);
-  void ShowLandscapeObjects();
-  void ShowDropLabels();
+  void showOption(modSchemes::Field field);
+  void showWeapon(int slot, modSchemes::WeaponField field);
+  void showLandscapeObjects();
+  void showDropLabels();
 
-  void SwitchPage();
-  void ShowWeaponPictures();
+  void switchPage();
+  void showWeaponPictures();
   void ActivateOptionBox(std::optional<int> index);
   void ActivateWeaponRow(int slot);
-  void OptionBoxEdited(int index);
-  void WeaponBoxEdited(int slot, int column);
-  void EditAllEdited(int column);
-  void ResetWeapons();
-  void KeepKeyboardFrom(QWidget* control);
-  void LandminesReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void optionBoxEdited(int index);
+  void weaponBoxEdited(int slot, int column);
+  void editAllEdited(int column);
+  void resetWeapons();
+  void keepKeyboardFrom(QWidget* control);
+  void landminesReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
   void Randomize();
-  void SaveAs();
-  void FixCurrentScheme();
+  void saveAs();
+  void fixCurrentScheme();
 
   // The digits typed during one visit of a box are one step.
-  void TrackVisits(ValueBox* box);
-  commands::SchemeDocument::StepGroup StepGroupOf(const ValueBox* box) const;
+  void trackVisits(ValueBox* box);
+  commands::SchemeDocument::StepGroup stepGroupOf(const ValueBox* box) const;
 
   commands::SchemeDocument& document_;
   WindowServices services_;

@@ -38,8 +38,8 @@ void frmMain::buildCommands() {
   connect(keys, &WindowKeys::redo, &document_, &commands::SchemeDocument::redo);
   auto* save = plain<QPushButton>(kSave);
   save->setToolTip(schemesFolder);
-  connect(save, &QPushButton::clicked, this, &frmMain::SaveAs);
-  connect(plain<QPushButton>(kFixer), &QPushButton::clicked, this, &frmMain::FixCurrentScheme);
+  connect(save, &QPushButton::clicked, this, &frmMain::saveAs);
+  connect(plain<QPushButton>(kFixer), &QPushButton::clicked, this, &frmMain::fixCurrentScheme);
 
   auto* saveRandom = plain<QPushButton>(kSaveRandom);
   connect(saveRandom, &QPushButton::clicked, this, [this, &source, &prompt, &schemesFolder] {
@@ -82,10 +82,10 @@ void frmMain::buildCommands() {
 
 void frmMain::Randomize() { document_.roll(services_.source, modeSwitches_->switches()); }
 
-void frmMain::SaveAs() {
-  commands::SaveDocumentAs(services_.prompt, services_.paths.schemesFolder, document_);
+void frmMain::saveAs() {
+  commands::saveDocumentAs(services_.prompt, services_.paths.schemesFolder, document_);
 }
 
-void frmMain::FixCurrentScheme() {
-  document_.replace(commands::FixSchemeCommand(services_.prompt, document_.record()));
+void frmMain::fixCurrentScheme() {
+  document_.replace(commands::fixSchemeCommand(services_.prompt, document_.record()));
 }

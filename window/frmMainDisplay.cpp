@@ -22,9 +22,9 @@ void showValue(ValueBox* box, int value) {
 
 void frmMain::observeDocument() {
   connect(&document_, &commands::SchemeDocument::recordChanged, this, &frmMain::ShowScheme);
-  connect(&document_, &commands::SchemeDocument::optionChanged, this, &frmMain::ShowOption);
-  connect(&document_, &commands::SchemeDocument::weaponChanged, this, &frmMain::ShowWeapon);
-  connect(&document_, &commands::SchemeDocument::fileNameChanged, this, &frmMain::ShowDropLabels);
+  connect(&document_, &commands::SchemeDocument::optionChanged, this, &frmMain::showOption);
+  connect(&document_, &commands::SchemeDocument::weaponChanged, this, &frmMain::showWeapon);
+  connect(&document_, &commands::SchemeDocument::fileNameChanged, this, &frmMain::showDropLabels);
 }
 
 void frmMain::ShowScheme() {
@@ -34,14 +34,14 @@ void frmMain::ShowScheme() {
     showValue(optionBoxes_[i], record[kOptionRows[i].field]);
   }
   weapongrid::forEachWeaponSlot([this](int s) {
-    for (const WeaponColumn& column : kWeaponColumns) ShowWeapon(s, column.field);
+    for (const WeaponColumn& column : kWeaponColumns) showWeapon(s, column.field);
   });
-  ShowLandscapeObjects();
+  showLandscapeObjects();
 }
 
-void frmMain::ShowOption(modSchemes::Field field) {
+void frmMain::showOption(modSchemes::Field field) {
   const std::uint8_t value = document_.record()[field];
-  if (field == modSchemes::Field::LandscapeObjects) ShowLandscapeObjects();
+  if (field == modSchemes::Field::LandscapeObjects) showLandscapeObjects();
   for (std::size_t i = 0; i < flagBoxes_.size(); ++i) {
     if (kFlagBoxes[i].field == field) flagBoxes_[i]->setChecked(value != 0);
   }
@@ -50,14 +50,14 @@ void frmMain::ShowOption(modSchemes::Field field) {
   }
 }
 
-void frmMain::ShowWeapon(int slot, modSchemes::WeaponField field) {
+void frmMain::showWeapon(int slot, modSchemes::WeaponField field) {
   const std::uint8_t value = document_.record().weapon(slot, field);
   ValueBox* box = weapons_[slot].boxes[static_cast<std::size_t>(field)];
   look::setUnderline(box, value != 0);
   showValue(box, value);
 }
 
-void frmMain::ShowLandscapeObjects() {
+void frmMain::showLandscapeObjects() {
   const std::uint8_t byte = document_.record()[modSchemes::Field::LandscapeObjects];
   flagBoxes_[kFakeMinesBox]->setEnabled(landscape::hasLandmines(byte));
   landmines_->setText(QString::fromStdString(modSchemes::landscapeText(byte)));
@@ -65,7 +65,7 @@ void frmMain::ShowLandscapeObjects() {
 
 // One line, cut in the middle where it would run past the page; the whole name then goes
 // into the tooltip, before the label's own.
-void frmMain::ShowDropLabels() {
+void frmMain::showDropLabels() {
   const QString& fileName = document_.fileName();
   const QString name = platform::readableName(fileName);
   for (std::size_t i = 0; i < dropLabels_.size(); ++i) {

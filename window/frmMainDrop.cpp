@@ -25,13 +25,13 @@ void frmMain::dropEvent(QDropEvent* event) {
   if (data == nullptr || !data->hasUrls()) return;
   for (const QUrl& url : data->urls()) {
     if (const std::optional<QString> path = platform::localFileOf(url)) {
-      LoadSchemeFiles({*path});
+      loadSchemeFiles({*path});
       return;
     }
   }
 }
 
-void frmMain::LoadSchemeFiles(const QStringList& paths) {
+void frmMain::loadSchemeFiles(const QStringList& paths) {
   QStringList refused;
   for (const QString& path : paths) {
     if (!document_.load(path)) refused << platform::readableName(QDir::toNativeSeparators(path));

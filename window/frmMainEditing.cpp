@@ -37,7 +37,7 @@ landscape::Button buttonOf(Qt::MouseButton button) {
 
 }  // namespace
 
-void frmMain::LandminesReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void frmMain::landminesReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
   const bool modifier =
       (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
   const auto byte = landscape::afterClick(
@@ -57,7 +57,7 @@ void frmMain::ActivateOptionBox(std::optional<int> index) {
 void frmMain::ActivateWeaponRow(int slot) {
   if (activeSlot_ == slot) return;
   if (activeSlot_) {
-    for (ValueBox* box : weapons_[*activeSlot_].boxes) KeepKeyboardFrom(box);
+    for (ValueBox* box : weapons_[*activeSlot_].boxes) keepKeyboardFrom(box);
   }
   weapongrid::forEachWeaponSlot([this, slot](int s) {
     if (s == slot) return;
@@ -67,35 +67,35 @@ void frmMain::ActivateWeaponRow(int slot) {
   activeSlot_ = slot;
 }
 
-void frmMain::OptionBoxEdited(int index) {
+void frmMain::optionBoxEdited(int index) {
   ValueBox* box = optionBoxes_[index];
   const int value = numbertext::mainOptionValue(numberIn(box));
   normalise(box, value);
   document_.setOption(kOptionRows[index].field, static_cast<std::uint8_t>(value),
-                      StepGroupOf(box));
+                      stepGroupOf(box));
 }
 
-void frmMain::WeaponBoxEdited(int slot, int column) {
+void frmMain::weaponBoxEdited(int slot, int column) {
   ValueBox* box = weapons_[slot].boxes[column];
   const int value = numbertext::clampToByte(numberIn(box));
   normalise(box, value);
   document_.setWeapon(slot, kWeaponColumns[column].field, static_cast<std::uint8_t>(value),
-                      StepGroupOf(box));
+                      stepGroupOf(box));
 }
 
 // The box keeps what it was given; later edits of single values do not show in it.
-void frmMain::EditAllEdited(int column) {
+void frmMain::editAllEdited(int column) {
   ValueBox* all = editAll_[column];
   const int value = numbertext::clampToByte(numberIn(all));
   normalise(all, value);
   document_.setColumn(kWeaponColumns[column].field, static_cast<std::uint8_t>(value),
-                      StepGroupOf(all));
+                      stepGroupOf(all));
 }
 
-void frmMain::ResetWeapons() {
+void frmMain::resetWeapons() {
   auto* reset = plain<QPushButton>(kResetWeapons);
   const bool hadKeyboard = reset->hasFocus();
-  KeepKeyboardFrom(reset);
+  keepKeyboardFrom(reset);
   reset->setEnabled(false);
   document_.resetWeapons();
   reset->setEnabled(true);
@@ -105,13 +105,13 @@ void frmMain::ResetWeapons() {
 // A control disabled while it has the keyboard hands it to the next one in
 // the tab chain, whatever that is; the window keeps it instead, where a key
 // changes nothing.
-void frmMain::KeepKeyboardFrom(QWidget* control) {
+void frmMain::keepKeyboardFrom(QWidget* control) {
   if (control->hasFocus()) setFocus(Qt::OtherFocusReason);
 }
 
 // A visit lasts from the keyboard coming to a box until it leaves for another
 // control; the window going to the back and coming again is the same visit.
-void frmMain::TrackVisits(ValueBox* box) {
+void frmMain::trackVisits(ValueBox* box) {
   connect(box, &ValueBox::keyboardCame, this, [this, box] {
     if (visiting_ == box) return;
     ++visits_;
@@ -122,6 +122,6 @@ void frmMain::TrackVisits(ValueBox* box) {
   });
 }
 
-commands::SchemeDocument::StepGroup frmMain::StepGroupOf(const ValueBox* box) const {
+commands::SchemeDocument::StepGroup frmMain::stepGroupOf(const ValueBox* box) const {
   return box == visiting_ ? visits_ : commands::SchemeDocument::kOwnStep;
 }

@@ -28,16 +28,16 @@ struct FixCase {
 // Names the row in test listings instead of dumping its bytes.
 void PrintTo(const FixCase& row, std::ostream* out) { *out << row.name; }
 
-class FixSchemeCommand : public ::testing::TestWithParam<FixCase> {};
+class fixSchemeCommand : public ::testing::TestWithParam<FixCase> {};
 
-TEST_P(FixSchemeCommand, FixesAndReportsCount) {
+TEST_P(fixSchemeCommand, FixesAndReportsCount) {
   SchemeRecord spoiled = cleanRecord();
   GetParam().spoil(spoiled);
   SchemeRecord expected = spoiled;
   GetParam().mend(expected);
   testsupport::ScriptedPrompt prompt;
 
-  EXPECT_EQ(commands::FixSchemeCommand(prompt, spoiled), expected);
+  EXPECT_EQ(commands::fixSchemeCommand(prompt, spoiled), expected);
 
   const QString text = QString::fromLatin1(GetParam().message);
   if (text.isEmpty()) {
@@ -52,7 +52,7 @@ TEST_P(FixSchemeCommand, FixesAndReportsCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Records, FixSchemeCommand,
+    Records, fixSchemeCommand,
     ::testing::Values(
         FixCase{"CleanRecordSilent", [](SchemeRecord&) {}, [](SchemeRecord&) {}, ""},
         FixCase{"OneFix",

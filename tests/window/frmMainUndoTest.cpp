@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         StepCase{"LoadByName", false,
                  [](WindowUndo& t) {
-                   t.window->LoadSchemeFiles({t.writeScheme(QStringLiteral("named.wsc"), 0)});
+                   t.window->loadSchemeFiles({t.writeScheme(QStringLiteral("named.wsc"), 0)});
                  }},
         StepCase{"FirstLoad", true,
                  [](WindowUndo& t) {
