@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 namespace zarvelcli {
 
@@ -21,7 +22,7 @@ int run(std::span<const std::string> args, Console& console,
     console.err << "zarvel-cli: " << parsed.error << "\n\n" << usageText();
     return kExitUsage;
   }
-  return std::visit(
+  const int status = std::visit(
       Overloaded{
           [&](const HelpRequest&) {
             console.out << usageText();
@@ -34,6 +35,9 @@ int run(std::span<const std::string> args, Console& console,
           [&](const ShowOptions& o) { return runShow(o, console); },
       },
       *parsed.command);
+  // Results that did not reach their reader are a failure, whatever the command did.
+  if (!flushResults(console.out, console.err)) return kExitFailed;
+  return status;
 }
 
 }  // namespace zarvelcli
