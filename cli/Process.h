@@ -27,7 +27,7 @@ class ProcessConsole {
   CheckedOutput outBuffer_;
   std::ostream out_;
   Console console_;
-  unsigned previousCodePage_ = 0;
+  [[maybe_unused]] unsigned previousCodePage_ = 0;  // Windows only
 };
 
 // The command line as UTF-8 words, the program's name first.
