@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 namespace zarvelcli {
 
@@ -11,6 +12,9 @@ template <typename... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
 };
+// clang before 17 deduces no aggregate's arguments by itself.
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 }  // namespace
 
@@ -21,7 +25,7 @@ int run(std::span<const std::string> args, Console& console,
     console.err << "zarvel-cli: " << parsed.error << "\n\n" << usageText();
     return kExitUsage;
   }
-  return std::visit(
+  const int status = std::visit(
       Overloaded{
           [&](const HelpRequest&) {
             console.out << usageText();
@@ -34,6 +38,9 @@ int run(std::span<const std::string> args, Console& console,
           [&](const ShowOptions& o) { return runShow(o, console); },
       },
       *parsed.command);
+  // Results that did not reach their reader are a failure, whatever the command did.
+  if (!flushResults(console.out, console.err)) return kExitFailed;
+  return status;
 }
 
 }  // namespace zarvelcli

@@ -51,6 +51,7 @@ void reportUnread(Console& console, const fs::path& file, const modSchemes::Read
 int runFingerprint(const FingerprintOptions& options, Console& console) {
   int exitCode = kExitOk;
   for (const auto& file : options.files) {
+    if (!console.out) break;  // the results go nowhere: the caller tells why
     const auto result = modSchemes::readSchemeFile(file);
     if (!result.record) {
       reportUnread(console, file, result);
@@ -65,6 +66,7 @@ int runFingerprint(const FingerprintOptions& options, Console& console) {
 int runCheck(const CheckOptions& options, Console& console) {
   int exitCode = kExitOk;
   for (const auto& file : options.files) {
+    if (!console.out) break;  // the results go nowhere: the caller tells why
     const auto result = modSchemes::readSchemeFile(file);
     if (!result.record) {
       exitCode = kExitFailed;

@@ -10,7 +10,10 @@
 
 #include "cli/Utf8Path.h"
 #else
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace zarvelcli {
@@ -23,7 +26,10 @@ bool errIsTerminal() { return ::_isatty(::_fileno(stderr)) != 0; }
 
 }  // namespace
 
-ProcessConsole::ProcessConsole() : console_{std::cout, std::cerr, errIsTerminal()} {
+ProcessConsole::ProcessConsole()
+    : outBuffer_(stdout), out_(&outBuffer_), console_{out_, std::cerr, errIsTerminal()} {
+  // CheckedOutput keeps the buffer: each of its writes meets the system at once.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   ::_setmode(::_fileno(stdout), _O_BINARY);
   ::_setmode(::_fileno(stderr), _O_BINARY);
   // Without a console the answer is 0: nothing to set, nothing to give back.
@@ -35,6 +41,7 @@ ProcessConsole::ProcessConsole() : console_{std::cout, std::cerr, errIsTerminal(
 
 ProcessConsole::~ProcessConsole() {
   // Whatever is still buffered is shown in UTF-8 too.
+  out_.flush();
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
@@ -49,9 +56,37 @@ std::vector<std::string> utf8Arguments(int argc, wchar_t** argv) {
 
 #else
 
-ProcessConsole::ProcessConsole() : console_{std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1} {}
+namespace {
 
-ProcessConsole::~ProcessConsole() = default;
+// Before anything else is opened: a missing stdout or stderr gets a stand-in that refuses
+// every write (EBADF), as the missing one did.
+bool standInForClosed(int fd) {
+  if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) return false;
+  const int opened = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (opened >= 0 && opened != fd) {
+    ::dup2(opened, fd);
+    ::close(opened);
+  }
+  return true;
+}
+
+const bool kStandInsReady = [] {
+  standInForClosed(STDOUT_FILENO);
+  standInForClosed(STDERR_FILENO);
+  return true;
+}();
+
+}  // namespace
+
+ProcessConsole::ProcessConsole()
+    : outBuffer_(stdout),
+      out_(&outBuffer_),
+      console_{out_, std::cerr, kStandInsReady && ::isatty(STDERR_FILENO) == 1} {
+  // CheckedOutput keeps the buffer: each of its writes meets the system at once.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+}
+
+ProcessConsole::~ProcessConsole() { out_.flush(); }
 
 std::vector<std::string> utf8Arguments(int argc, char** argv) {
   return std::vector<std::string>(argv, argv + argc);

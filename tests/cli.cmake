@@ -6,6 +6,7 @@ zarvel_add_test(zarvel_cli_tests
     ${CMAKE_CURRENT_LIST_DIR}/cli/ShowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/ProgramFolderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/BinaryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/WriteErrorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/RunProgram.cpp
   LIBS zarvel_cli_lib)
 target_compile_definitions(zarvel_cli_tests PRIVATE ZARVEL_CLI_PATH="$<TARGET_FILE:zarvel-cli>")

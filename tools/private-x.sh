@@ -4,8 +4,20 @@
 #   private_x_track PID    ends PID on exit as well
 #   private_x_game DIR     a game folder in DIR with User/Schemes/ and WA.exe
 #   private_x_window_manager  starts openbox (Wine hands focus to new boxes only with one)
+#   wait_until CONDITION [SECONDS]  polls CONDITION (a shell command) until it holds, for at
+#                          most SECONDS (10); false when the time ran out
 
 private_x_pids=()
+
+# Waits for an outcome rather than a fixed time: quick on a quiet machine, patient on a busy
+# one (a build beside it, the sanitizers).
+wait_until() {
+  local deadline=$(( ${EPOCHREALTIME/./} + ${2:-10} * 1000000 ))
+  until eval "$1"; do
+    (( ${EPOCHREALTIME/./} < deadline )) || return 1
+    sleep 0.05
+  done
+}
 
 private_x_cleanup() {
   local i
@@ -25,9 +37,7 @@ private_x_start() {
   # Xvfb picks a free display itself and writes its number once it listens.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   private_x_track $!
-  local _
-  for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-  [[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  wait_until '[[ -s "$work/display" ]]' || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
   export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -37,9 +47,8 @@ private_x_window_manager() {
   command -v openbox >/dev/null || { echo "needs openbox (apt-get install openbox)" >&2; exit 1; }
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   private_x_track $!
-  local _
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return; sleep 0.05; done
-  echo "openbox did not start" >&2; exit 1
+  wait_until 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' ||
+    { echo "openbox did not start" >&2; exit 1; }
 }
 
 private_x_game() {

@@ -69,10 +69,13 @@ TEST_F(Show, TextNamesEveryFieldWithItsValue) {
   for (std::string line; std::getline(in, line);) lines.push_back(words(line));
 
   const SchemeRecord record = telltaleRecord();
-  for (const auto& [field, name] : modSchemes::namedFields()) {
+  for (const auto& named : modSchemes::namedFields()) {
+    const auto& [field, name] = named;
     const std::string expected = field == Field::Signature ? "SCHM" : std::to_string(record[field]);
-    const auto line = std::find_if(lines.begin(), lines.end(),
-                                   [&](const auto& w) { return !w.empty() && w[0] == name; });
+    // A lambda takes no structured binding in clang before 16.
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& w) {
+      return !w.empty() && w[0] == named.name;
+    });
     ASSERT_NE(line, lines.end()) << name;
     ASSERT_GE(line->size(), 2u) << name;
     EXPECT_EQ((*line)[1], expected) << name;

@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
+#include <cstdio>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -12,7 +13,8 @@
 #endif
 
 // Another program's window that drags the file named on its command line: a press on it
-// starts the drag, as a file manager does.
+// starts the drag, as a file manager does. It tells on stdout how the drag goes, one line a
+// step ("dragging", "accepted", "dropped"), so that a script waits for each step.
 class DragSource : public QLabel {
  public:
   explicit DragSource(QUrl link) : QLabel(QStringLiteral("drag me")), link_(std::move(link)) {
@@ -26,10 +28,20 @@ class DragSource : public QLabel {
     data->setUrls({link_});
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    drag->exec(Qt::CopyAction);
+    connect(drag, &QDrag::actionChanged, this, [](Qt::DropAction action) {
+      tell(action == Qt::CopyAction ? "accepted" : "refused");
+    });
+    tell("dragging");
+    const Qt::DropAction done = drag->exec(Qt::CopyAction);
+    tell(done == Qt::CopyAction ? "dropped" : "cancelled");
   }
 
  private:
+  static void tell(const char* step) {
+    std::printf("%s\n", step);
+    std::fflush(stdout);
+  }
+
   QUrl link_;
 };
 

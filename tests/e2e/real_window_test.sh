@@ -18,7 +18,8 @@ start_editor
 
 # Twips of the main-options page, whose coordinates start at 60, 330 in the window.
 point() { move_in "$win" "$(px $((60 + $1)))" "$(px $((330 + $2)))"; }
-click_at() { point "$1" "$2"; xdotool click 1; sleep 0.2; }
+# Input reaches the window in order: what a click does is seen by the next outcome waited for.
+click_at() { point "$1" "$2"; xdotool click 1; }
 # One more generated file, however long a busy machine takes to write it.
 save_random() {
   local before
@@ -45,18 +46,16 @@ save_as() {
 }
 
 # Each way of rolling must change the scheme in the editor; only Save as
-# shows what the editor holds.
+# shows what the editor holds, and once its file is there the keys before it were handled.
 save_as start
 focus_window
 xdotool key r
-sleep 0.3
-[ "$(generated)" -eq 0 ] || fail "R wrote a file"
 save_as rolled
+[ "$(generated)" -eq 0 ] || fail "R wrote a file"
 cmp -s "$schemes/start.wsc" "$schemes/rolled.wsc" && fail "R did not randomize"
 
 focus_window
 xdotool key shift+r
-sleep 0.3
 save_as shifted
 cmp -s "$schemes/rolled.wsc" "$schemes/shifted.wsc" && fail "Shift+R did not randomize"
 
@@ -66,7 +65,6 @@ point $((4260 + 3030 + 100)) $((4440 + 840 + 142))
 click_at $((4260 + 4440 + 217)) $((4440 + 840 + 142))
 focus_window
 xdotool key r
-sleep 0.3
 save_as boxed
 cmp -s "$schemes/shifted.wsc" "$schemes/boxed.wsc" && fail "R in an option box did not randomize"
 
@@ -80,14 +78,13 @@ save_random
 
 toggle $AUTO
 wait_until "[ \$(generated) -gt 12 ]" || fail "Auto wrote only $(generated) files"
-sleep 0.3
 toggle $AUTO
-# Once the untick is handled the count stands still.
-settled() { local a; a=$(generated); sleep 0.3; [ "$a" -eq "$(generated)" ]; }
-wait_until settled || fail "Auto goes on writing after being unticked"
+# Once Save as has written, the untick before it was handled: from then on only
+# Randomize & Save adds a file.
+save_as unticked
 auto_files=$(generated)
-sleep 0.5
-[ "$(generated)" -eq "$auto_files" ] || fail "Auto still writes after being unticked"
+save_random
+[ "$(generated)" -eq $((auto_files + 1)) ] || fail "Auto still writes after being unticked"
 
 toggle $N; save_random
 toggle $O; save_random
@@ -103,12 +100,15 @@ drag_in() {
   source_win=$(find_window '^Zarvel drag source$') || fail "the drag source did not show"
   move_in "$source_win" 100 50
   xdotool mousedown 1
+  wait_until "grep -qx dragging '$work/drag.log'" || fail "the drag did not start"
   for step in 1 2 3 4 5 6 7 8; do
-    move_in "$win" $((40 * step)) $((30 * step)); sleep 0.1
+    move_in "$win" $((40 * step)) $((30 * step))
   done
-  move_in "$win" 400 300; sleep 0.3
+  move_in "$win" 400 300
+  wait_until "grep -qx accepted '$work/drag.log'" || fail "the editor did not take the drag"
   xdotool mouseup 1
-  sleep 0.5
+  # The editor has fetched the file's name once the drag source hears the drop is done.
+  wait_until "grep -qx dropped '$work/drag.log'" || fail "the drop did not finish"
   xdotool windowkill "$source_win"
   wait_until "! xdotool search --onlyvisible --name '^Zarvel drag source\$' >/dev/null" ||
     fail "the drag source stayed"
@@ -120,7 +120,7 @@ cp "$dropped" "$work/drop me.wsc"
 drag_in "$work/drop me.wsc"
 save_as dropped
 cmp -s "$work/drop me.wsc" "$schemes/dropped.wsc" || fail "the dropped scheme did not load"
-saved=5
+saved=6
 
 # A name that is not UTF-8 (Latin-1, as old archives unpack on Linux) loads as well: the
 # file manager sends the name's own bytes.
@@ -132,7 +132,7 @@ if [ $windows -eq 0 ]; then
     fail "the scheme with a Latin-1 name was refused"
   save_as latin1
   cmp -s "$latin1" "$schemes/latin1.wsc" || fail "the scheme with a Latin-1 name did not load"
-  saved=6
+  saved=7
 fi
 
 # A second start given a file hands it to the running copy, which loads it and comes to the

@@ -34,10 +34,12 @@ amount_offset() { echo $((41 + 4 * ($1 - 1))); }
 # Twips inside the window; page coordinates start at 60, 330.
 wpoint() { move_in "$win" "$(px "$1")" "$(px "$2")"; }
 point() { wpoint $((60 + $1)) $((330 + $2)); }
-click_at() { point "$1" "$2"; xdotool click 1; sleep 0.2; }
-main_page() { wpoint $((90 + 90)) $((90 + 97)); xdotool click 1; sleep 0.2; }
-weapons_page() { wpoint $((1950 + 90)) $((90 + 97)); xdotool click 1; sleep 0.2; }
-type_keys() { xdotool type --delay 40 "$1"; sleep 0.2; }
+# Input reaches the window in order: what it does is seen by the next outcome waited for
+# (a file Save as writes).
+click_at() { point "$1" "$2"; xdotool click 1; }
+main_page() { wpoint $((90 + 90)) $((90 + 97)); xdotool click 1; }
+weapons_page() { wpoint $((1950 + 90)) $((90 + 97)); xdotool click 1; }
+type_keys() { xdotool type --delay 40 "$1"; }
 
 # Weapon rows: column 1 from slot 1, 465 twips a row; a slot's Amount box and
 # a point on its picture.
@@ -63,7 +65,6 @@ saved() { wait_until "[ -s '$schemes/$1.wsc' ]" || fail "Save as did not write $
 # --- zarvel FILE: loaded as a drop, its name proposed by Save as.
 make_scheme "$work/opened.wsc" 42
 start_editor "$work/opened.wsc"
-sleep 0.5
 save_as
 cmp -s "$work/opened.wsc" "$(saved opened)" || fail "zarvel FILE did not load the file"
 
@@ -88,7 +89,6 @@ weapons_page
 click_at $((8100 + 892)) $((5970 + 247))
 type_keys 6
 xdotool key space
-sleep 0.2
 save_as reset
 file=$(saved reset)
 for slot in $(seq 1 64); do
@@ -102,18 +102,15 @@ focus_window
 xdotool keydown r
 sleep 2
 xdotool keyup r
-sleep 0.5
 save_as held
 cmp -s "$(saved before_hold)" "$(saved held)" && fail "holding R did not roll"
 focus_window
 xdotool key ctrl+z
-sleep 0.2
 save_as held_undone
 cmp -s "$(saved before_hold)" "$(saved held_undone)" ||
   fail "one Ctrl+Z after holding R does not bring back the scheme before it"
 focus_window
 xdotool key ctrl+y
-sleep 0.2
 save_as held_redone
 cmp -s "$(saved held)" "$(saved held_redone)" || fail "Ctrl+Y does not roll the scheme back in"
 
@@ -122,12 +119,10 @@ point $((4260 + 3030 + 100)) $((4440 + 840 + 142))      # Turn time row
 click_at $((4260 + 4440 + 217)) $((4440 + 840 + 142))
 type_keys 99
 xdotool key ctrl+z
-sleep 0.2
 save_as typed_undone
 cmp -s "$(saved held_redone)" "$(saved typed_undone)" || fail "Ctrl+Z in a box did not undo all its digits"
 focus_window
 xdotool key ctrl+shift+z
-sleep 0.2
 save_as typed_redone
 [ "$(byte_at "$(saved typed_redone)" 27)" -eq 99 ] || fail "Ctrl+Shift+Z did not redo the typing"
 
@@ -136,17 +131,22 @@ make_scheme "$work/handed.wsc" 77
 "$other_program" "$work/handed.wsc" >"$work/other.log" 2>&1 &
 private_x_track $!
 other_win=$(find_window '^Zarvel drag source$') || fail "the other program's window did not show"
-timeout 5 xdotool windowfocus --sync "$other_win" || fail "cannot focus the other window"
-timeout 10 "$program" "$work/handed.wsc" || fail "the second start did not end at once"
-wait_until "[ \"\$(xdotool getwindowfocus)\" = \"$win\" ]" || fail "the running copy did not come to the front"
+# The hand-over comes on a socket of its own, in no order with the X input: the window
+# taking the keyboard from the other program tells that the file was taken.
+hand_over() {
+  timeout 5 xdotool windowfocus --sync "$other_win" || fail "cannot focus the other window"
+  timeout 10 "$program" "$1" || fail "the second start did not end at once"
+  wait_until "[ \"\$(xdotool getwindowfocus)\" = \"\$win\" ]" ||
+    fail "the running copy did not come to the front"
+}
+hand_over "$work/handed.wsc"
 save_as
 cmp -s "$work/handed.wsc" "$(saved handed)" || fail "the running copy did not load the handed file"
 
 # --- A name that is not UTF-8 (Latin-1) is handed over byte for byte.
 latin1=$work/$'caf\xe9.wsc'
 make_scheme "$latin1" 55
-timeout 10 "$program" "$latin1" || fail "the second start did not end at once"
-sleep 0.5
+hand_over "$latin1"
 save_as
 cmp -s "$latin1" "$(saved $'caf\xe9')" || fail "the running copy did not load a Latin-1 name handed over"
 
@@ -160,8 +160,7 @@ wait "$app_pid" 2>/dev/null || true
 [ -S "$XDG_RUNTIME_DIR/zarvel.socket" ] || fail "no socket left by the killed copy"
 start_editor
 make_scheme "$work/after_crash.wsc" 99
-timeout 10 "$program" "$work/after_crash.wsc" || fail "the second start did not end at once"
-sleep 0.5
+hand_over "$work/after_crash.wsc"
 save_as
 cmp -s "$work/after_crash.wsc" "$(saved after_crash)" || fail "no hand-over after a stale socket"
 

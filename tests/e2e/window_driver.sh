@@ -4,11 +4,11 @@
 #   run PROGRAM [ARGS...]  runs a program of the editor's system (under Wine for a .exe)
 #   start_editor [ARGS...] starts $program; sets $app_pid and $win, the main window
 #   fail MESSAGE           ends the test, showing what the editor printed
-#   wait_until CONDITION   polls CONDITION for up to five seconds
+#   (wait_until CONDITION [SECONDS] comes from tools/private-x.sh)
 #   move_in WIN X Y        the pointer to X,Y inside WIN, in pixels
 #   px TWIPS               pixels (15 twips a pixel)
 #   find_window NAME       the first visible window whose name matches the pattern, waiting
-#                          up to 20 seconds
+#                          up to 30 seconds
 #   focus_window           gives the main window the keyboard
 #   input_box              gives the keyboard to the program's open box ("Zarvel")
 
@@ -36,21 +36,12 @@ run() { "${launcher[@]}" "$@"; }
 
 fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log"; exit 1; }
 
-wait_until() {
-  local _
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.05; done
-  return 1
-}
-
 find_window() {
-  local found _
-  for _ in $(seq 100); do
-    # A window that closes while xdotool looks at it makes it fail: look again.
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.2
-  done
-  return 1
+  local found= pattern=$1
+  # A window that closes while xdotool looks at it makes it fail: look again.
+  wait_until 'found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1); [ -n "$found" ]' 30 ||
+    return 1
+  echo "$found"
 }
 
 start_editor() {
