@@ -27,6 +27,7 @@ namespace {
 // Windows 8 and later have words for it; MinGW's headers lack the name.
 constexpr DWORD kErrorDirectoryNotSupported = 336;
 
+using schemefile::writeFailure;
 WriteResult writeFailure(DWORD error) { return writeFailure(windowsErrorText(error)); }
 
 bool isMissing(DWORD error) {
