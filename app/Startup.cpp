@@ -26,7 +26,7 @@ constexpr int kBurstMs = 100;
 // current folder of its own.
 QString fileArgument(const QStringList& arguments) {
   if (arguments.isEmpty() || arguments.front().isEmpty()) return QString();
-  return QDir::toNativeSeparators(QFileInfo(arguments.front()).absoluteFilePath());
+  return QDir::toNativeSeparators(platform::absoluteFilePath(arguments.front()));
 }
 
 // X11 takes a request to activate a window only with a time no older than the

@@ -8,7 +8,7 @@
 #include <io.h>
 #include <windows.h>
 
-#include "cli/Utf8Path.h"
+#include "core/WindowsError.h"
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -50,7 +50,7 @@ ProcessConsole::~ProcessConsole() {
 
 std::vector<std::string> utf8Arguments(int argc, wchar_t** argv) {
   std::vector<std::string> words;
-  for (int i = 0; i < argc; ++i) words.push_back(utf8FromWide(argv[i]));
+  for (int i = 0; i < argc; ++i) words.push_back(modSchemes::utf8FromWide(argv[i]));
   return words;
 }
 

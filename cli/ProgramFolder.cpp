@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "cli/Utf8Path.h"
+#include "core/ProgramFile.h"
+#ifdef _WIN32
+#include "core/WindowsError.h"
+#endif
 
 namespace zarvelcli {
 
@@ -113,24 +117,9 @@ std::optional<fs::path> searchFor(std::string_view name, const ProgramClues& clu
 
 ProgramClues systemClues() {
   ProgramClues clues;
-  // The name grows until it fits: a long path does not fit MAX_PATH.
-  std::wstring self(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length =
-        ::GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
-    if (length == 0) {
-      self.clear();
-      break;
-    }
-    if (length < self.size()) {
-      self.resize(length);
-      break;
-    }
-    self.resize(self.size() * 2);
-  }
-  clues.self = fs::path(self);
-  clues.searchPath = utf8FromWide(environmentValue(L"PATH"));
-  clues.extensions = utf8FromWide(environmentValue(L"PATHEXT"));
+  clues.self = modSchemes::runningProgramFile();
+  clues.searchPath = modSchemes::utf8FromWide(environmentValue(L"PATH"));
+  clues.extensions = modSchemes::utf8FromWide(environmentValue(L"PATHEXT"));
   return clues;
 }
 
@@ -138,8 +127,7 @@ ProgramClues systemClues() {
 
 ProgramClues systemClues() {
   ProgramClues clues;
-  std::error_code ec;
-  clues.self = fs::read_symlink("/proc/self/exe", ec);
+  clues.self = modSchemes::runningProgramFile();
   if (const char* path = std::getenv("PATH")) clues.searchPath = path;
   return clues;
 }

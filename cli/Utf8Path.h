@@ -11,8 +11,4 @@ namespace zarvelcli {
 std::filesystem::path pathFromUtf8(std::string_view text);
 std::string utf8Of(const std::filesystem::path& path);
 
-#ifdef _WIN32
-std::string utf8FromWide(std::wstring_view text);
-#endif
-
 }  // namespace zarvelcli

@@ -1,24 +1,26 @@
 #include "core/WindowsError.h"
 
-#ifdef _WIN32
-
 #include <windows.h>
 
 namespace modSchemes {
+
+std::string utf8FromWide(std::wstring_view text) {
+  if (text.empty()) return {};
+  const int wideLength = static_cast<int>(text.size());
+  const int length =
+      ::WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<std::size_t>(length), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, result.data(), length, nullptr,
+                        nullptr);
+  return result;
+}
 
 std::string windowsErrorText(unsigned long code) {
   wchar_t* buffer = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::string text;
-  if (length > 0) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), nullptr, 0,
-                                         nullptr, nullptr);
-    text.resize(static_cast<std::size_t>(size));
-    WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), text.data(), size, nullptr,
-                        nullptr);
-  }
+  const std::string text = length > 0 ? utf8FromWide(std::wstring_view(buffer, length)) : "";
   LocalFree(buffer);
 
   // Some messages run over several lines.
@@ -37,5 +39,3 @@ std::string windowsErrorText(unsigned long code) {
 }
 
 }  // namespace modSchemes
-
-#endif

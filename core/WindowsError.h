@@ -1,8 +1,9 @@
 #pragma once
 
-#ifdef _WIN32
+// Windows only: WindowsError.cpp is compiled for Windows alone.
 
 #include <string>
+#include <string_view>
 
 namespace modSchemes {
 
@@ -10,6 +11,8 @@ namespace modSchemes {
 // one line without the closing full stop: the window puts "Error: " before it.
 std::string windowsErrorText(unsigned long code);
 
-}  // namespace modSchemes
+// Windows' own UTF-16 text (names, the command line, the environment) as UTF-8; a lone
+// surrogate becomes U+FFFD.
+std::string utf8FromWide(std::wstring_view text);
 
-#endif
+}  // namespace modSchemes

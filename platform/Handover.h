@@ -17,6 +17,12 @@ namespace platform {
 inline constexpr qsizetype kHandoverLimit = 64 * 1024;
 // How long a sender may take to send its message and close.
 inline constexpr int kHandoverReceiveMs = 2000;
+// How many senders are served at once; more wait in the system's queue, and none holds
+// more than one message's worth of memory.
+inline constexpr int kHandoverSenders = 16;
+// While every place is taken and more senders wait, a sender still open after this long
+// makes room: a real one sends its whole message at once and closes.
+inline constexpr int kHandoverBusyMs = 250;
 
 // The path a message carries, or nothing when it is malformed: empty, longer
 // than the limit, not a path (fromPathBytes), holding a NUL, or not an absolute path.
@@ -28,7 +34,9 @@ QString handoverName(const QString& lockPath);
 
 // The running copy's end. Messages are read as they come, on the event loop:
 // a sender that sends nothing, too much or garbage is dropped and never holds
-// anything up.
+// anything up. At most kHandoverSenders are served at once; the server stops taking
+// senders while they are all served or the process has no descriptor left, and goes
+// on when one is dropped.
 class HandoverServer : public QObject {
   Q_OBJECT
  public:

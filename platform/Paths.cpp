@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QUrl>
 #include <system_error>
+
+#include "core/ProgramFile.h"
 
 namespace platform {
 
@@ -159,11 +162,34 @@ QStringList programArguments(int argc, char** argv) {
 
 QString programFolder() {
 #ifndef Q_OS_WIN
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return fromFsName(QByteArray::fromStdString(program.parent_path().native()));
+  const std::filesystem::path program = modSchemes::runningProgramFile();
+  if (!program.empty()) return fromFsName(QByteArray::fromStdString(program.parent_path().native()));
 #endif
   return QCoreApplication::applicationDirPath();
+}
+
+QString absoluteFilePath(const QString& path) {
+#ifdef Q_OS_WIN
+  return QFileInfo(path).absoluteFilePath();
+#else
+  // As Qt's own QFileSystemEngine::absoluteName, on the bytes of the current folder.
+  QString result;
+  if (!path.startsWith(u'/')) {
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (error) return QFileInfo(path).absoluteFilePath();
+    result = fromFsName(QByteArray::fromStdString(current.native()));
+  }
+  if (!path.isEmpty() && path != QStringLiteral(".")) {
+    if (!result.isEmpty() && !result.endsWith(u'/')) result += u'/';
+    result += path;
+  }
+  if (result == QStringLiteral("/")) return result;
+  const bool isFolder = result.endsWith(u'/');
+  QString clean = QDir::cleanPath(result);
+  if (isFolder) clean += u'/';
+  return clean;
+#endif
 }
 
 std::optional<QString> localFileOf(const QUrl& url) {

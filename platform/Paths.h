@@ -40,6 +40,12 @@ std::optional<QString> fromPathBytes(const QByteArray& bytes);
 QStringList programArguments(int argc, char** argv);
 QString programFolder();
 
+// A name made absolute against the current folder, as QFileInfo::absoluteFilePath makes
+// it ("." and ".." taken out, "/" between the parts), but with every byte of the current
+// folder's name and of the name kept (see toFsPath). On Windows names are UTF-16 and Qt's
+// own answer keeps them.
+QString absoluteFilePath(const QString& path);
+
 // The local file a dropped link names, as text that keeps every byte of its name (see
 // toFsPath); nothing for a link that names no local file, such as a web page.
 std::optional<QString> localFileOf(const QUrl& url);

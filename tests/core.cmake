@@ -7,3 +7,9 @@ zarvel_add_test(zarvel_core_tests
     ${CMAKE_CURRENT_LIST_DIR}/core/FingerprintTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/FixerTest.cpp
   LIBS zarvel_core)
+if(NOT WIN32)
+  # Its own program: it stands in for the C library's open, pwrite, ftruncate and fsync.
+  zarvel_add_test(zarvel_core_fault_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/core/SchemeFileFaultTest.cpp
+    LIBS zarvel_core)
+endif()

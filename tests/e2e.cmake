@@ -2,6 +2,14 @@ if(TARGET zarvel AND TARGET zarvel-cli)
   add_executable(zarvel_drag_source ${CMAKE_CURRENT_LIST_DIR}/e2e/DragSource.cpp)
   target_link_libraries(zarvel_drag_source PRIVATE Qt6::Widgets)
   if(NOT CMAKE_CROSSCOMPILING)
+    # Senders that hang, by the thousand, against the real editor (any build folder: the
+    # programs are named by the targets).
+    add_executable(zarvel_handover_flood ${CMAKE_CURRENT_LIST_DIR}/e2e/HandoverFlood.cpp)
+    target_link_libraries(zarvel_handover_flood PRIVATE zarvel_platform)
+    add_test(NAME RealWindow.HandoverFlood
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/handover_flood_test.sh
+              $<TARGET_FILE:zarvel> $<TARGET_FILE:zarvel_handover_flood>)
+    set_tests_properties(RealWindow.HandoverFlood PROPERTIES TIMEOUT 120)
     add_test(NAME RealWindow.DrivenWithXdotool
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/real_window_test.sh
               $<TARGET_FILE:zarvel> $<TARGET_FILE:zarvel-cli> $<TARGET_FILE:zarvel_drag_source>)

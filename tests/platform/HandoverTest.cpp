@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,12 +18,16 @@
 
 #include "platform/WindowsNames.h"
 #else
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QLocalSocket>
+#include <algorithm>
+#include <csignal>
 #include <cstring>
 #endif
 
@@ -106,6 +109,23 @@ class RawSender {
           [this] { return ::WaitForSingleObject(event_, 0) == WAIT_OBJECT_0; }, 1000));
     }
   }
+  // Whether the server has closed its end: a write of one more byte fails then.
+  bool droppedByServer() {
+    const HANDLE event = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = event;
+    const char byte = 'x';
+    DWORD count = 0;
+    bool written = ::WriteFile(pipe_, &byte, 1, nullptr, &overlapped) != 0;
+    DWORD error = written ? ERROR_SUCCESS : ::GetLastError();
+    if (!written && error == ERROR_IO_PENDING) {
+      written = ::GetOverlappedResult(pipe_, &overlapped, &count, TRUE) != 0;
+      error = written ? ERROR_SUCCESS : ::GetLastError();
+    }
+    ::CloseHandle(event);
+    return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE ||
+           error == ERROR_PIPE_NOT_CONNECTED;
+  }
   void close() {
     if (!connected()) return;
     // The system writes from bytes_ until the write has ended.
@@ -137,6 +157,8 @@ class RawSender {
     socket_.write(bytes);
     socket_.waitForBytesWritten(1000);
   }
+  // Whether the server has closed its end (seen on the event loop).
+  bool droppedByServer() const { return socket_.state() == QLocalSocket::UnconnectedState; }
   void close() { socket_.disconnectFromServer(); }
 
  private:
@@ -271,6 +293,105 @@ TEST_F(HandoverLink, AnotherUsersMessageIsRefused) {
   EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/from/me.wsc"));
 }
 
+// The descriptors this process holds.
+int openDescriptors() {
+  return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// Many senders of the same user that connect, send a message's worth of garbage and hang:
+// the server serves a few at a time, never runs the process out of descriptors (which
+// would make it spin, and under UBSan makes every check of a dynamic type fail), and a
+// real hand-over still gets through.
+TEST_F(HandoverLink, HeldSendersTakeNoMoreThanTheirPlaces) {
+  constexpr int kSenders = 1500;
+  const int before = openDescriptors();
+  // Room for what Qt opens, not for every sender.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit lowered = saved;
+  lowered.rlim_cur = std::min<rlim_t>(saved.rlim_cur, static_cast<rlim_t>(before + 400));
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  struct Restore {
+    rlimit limit;
+    ~Restore() { ::setrlimit(RLIMIT_NOFILE, &limit); }
+  } restore{saved};
+
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const QByteArray socketPath = QFile::encodeName(name());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Only calls that are safe after fork in a program with threads.
+    rlimit many{static_cast<rlim_t>(kSenders + 64), static_cast<rlim_t>(kSenders + 64)};
+    ::setrlimit(RLIMIT_NOFILE, &many);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+    static char junk[64 * 1024];
+    std::memset(junk, 'x', sizeof junk);
+    junk[0] = '/';
+    timespec start{};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    for (int held = 0; held < kSenders;) {
+      timespec now{};
+      ::clock_gettime(CLOCK_MONOTONIC, &now);
+      if (now.tv_sec - start.tv_sec >= 2) break;  // as many as the server let in
+      const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      if (socket < 0) break;
+      if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        if (errno != EAGAIN) ::_exit(1);
+        ::usleep(1000);
+        continue;
+      }
+      [[maybe_unused]] const ssize_t sent = ::send(socket, junk, sizeof junk, MSG_NOSIGNAL);
+      ++held;
+    }
+    [[maybe_unused]] const ssize_t told = ::write(ready[1], "f", 1);
+    ::sleep(10);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  struct Child {
+    pid_t pid;
+    int ready;
+    ~Child() {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      ::close(ready);
+    }
+  } flooder{child, ready[0]};
+
+  // While the flood comes in, the server runs on this thread.
+  int most = before;
+  bool flooded = false;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        most = std::max(most, openDescriptors());
+        pollfd entry{flooder.ready, POLLIN, 0};
+        flooded = ::poll(&entry, 1, 0) > 0;
+        return flooded;
+      },
+      10000));
+
+  QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
+  const QString target = name();
+  auto handed = std::async(std::launch::async, [target] {
+    return platform::handOver(target, QStringLiteral("/through/the/flood.wsc"));
+  });
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        most = std::max(most, openDescriptors());
+        return received.count() > 0;
+      },
+      5000));
+  EXPECT_TRUE(handed.get());
+  EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/through/the/flood.wsc"));
+  // The senders served, one more being taken, and what Qt opens meanwhile.
+  EXPECT_LE(most - before, platform::kHandoverSenders + 8);
+}
+
 #endif
 
 TEST_F(HandoverLink, APathHandedOverArrives) {
@@ -294,20 +415,20 @@ TEST_F(HandoverLink, GarbageAndSilenceAreDroppedAndTheServerGoesOn) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 2000));
   EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/after/garbage.wsc"));
 
-  // A sender that takes too long is cut off: what it sent counts for nothing.
-  QTest::qWait(platform::kHandoverReceiveMs + 300);
+  // A sender that takes too long is cut off: what it sent counts for nothing. It closes
+  // only once it has seen the server drop it, however long the server took.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lingering.droppedByServer(); },
+                              10 * platform::kHandoverReceiveMs));
   lingering.close();
   QTest::qWait(100);
   EXPECT_EQ(received.count(), 1);
 }
 
-TEST(HandoverWithoutServer, GivesUpAfterItsTimeout) {
+// How soon it gives up is measured in bench/handover/flood.sh, not here.
+TEST(HandoverWithoutServer, GivesUpWhenNobodyListens) {
   QTemporaryDir dir;
-  QElapsedTimer clock;
-  clock.start();
   EXPECT_FALSE(platform::handOver(dir.filePath(QStringLiteral("nobody.socket")),
                                   QStringLiteral("/a.wsc"), 300));
-  EXPECT_LT(clock.elapsed(), 2000);
 }
 
 TEST(HandoverWithoutServer, ReachesACopyThatListensWithinTheTimeout) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,6 +162,51 @@ TEST(ProgramArguments, KeepEveryByteAfterTheProgramsName) {
     EXPECT_EQ(platform::toFsPath(arguments[i]).native(), words[static_cast<std::size_t>(i) + 1]);
   }
   EXPECT_EQ(arguments[0], QStringLiteral("caf\u00E9.wsc"));
+}
+// Runs the test's body in `folder`, going back to where it was afterwards.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder)
+      : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() { std::filesystem::current_path(previous_); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// `cd dir$'\xff'; zarvel plain.wsc` and `zarvel $'a\xff.wsc'`: the name handed on is the
+// file's own, byte for byte, as the absolute name given on the command line would be.
+TEST(AbsoluteFilePath, KeepsEveryByteOfTheFolderAndTheName) {
+  const QTemporaryDir base;
+  ASSERT_TRUE(base.isValid());
+  const std::string folder = QFile::encodeName(base.path()).toStdString() + "/dir\xff";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const InFolder inside(folder);
+
+  for (const std::string name : {"plain.wsc", "a\xff.wsc", "./sub/../caf\xE9.wsc"}) {
+    std::vector<char*> argv{const_cast<char*>("zarvel"), const_cast<char*>(name.c_str())};
+    const QString argument = platform::programArguments(2, argv.data()).front();
+    const QString absolute = platform::absoluteFilePath(argument);
+    const std::string leaf = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
+    EXPECT_EQ(platform::toFsPath(absolute).native(), folder + "/" + leaf) << name;
+  }
+}
+
+// Names that are text come out as Qt's own absoluteFilePath makes them.
+TEST(AbsoluteFilePath, AgreesWithQtForNamesThatAreText) {
+  const QTemporaryDir base;
+  ASSERT_TRUE(base.isValid());
+  const InFolder inside(QFile::encodeName(base.path()).toStdString());
+  for (const QString& name :
+       {QStringLiteral("plain.wsc"), QStringLiteral("caf\u00E9.wsc"), QStringLiteral("."),
+        QStringLiteral("./a/../b.wsc"), QStringLiteral("sub/"), QStringLiteral("a//b.wsc"),
+        QStringLiteral("/abs/./x/../y.wsc"), QStringLiteral("/"), QStringLiteral("..")}) {
+    EXPECT_EQ(platform::absoluteFilePath(name), QFileInfo(name).absoluteFilePath()) << name.toStdString();
+  }
 }
 #endif
 

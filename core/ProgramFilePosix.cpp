@@ -1,0 +1,14 @@
+#include <system_error>
+
+#include "core/ProgramFile.h"
+
+namespace modSchemes {
+
+std::filesystem::path runningProgramFile() {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return self;
+}
+
+}  // namespace modSchemes

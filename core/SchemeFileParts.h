@@ -1,0 +1,28 @@
+#pragma once
+
+// What the scheme file's two system parts (SchemeFilePosix.cpp, SchemeFileWindows.cpp)
+// share with SchemeFile.cpp. Not for use outside core/.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "core/SchemeFile.h"
+
+namespace modSchemes::schemefile {
+
+// One byte more than the longest scheme, so that a longer file is seen as such.
+inline constexpr std::size_t kReadLimit = kSchemeSize + 1;
+
+ReadResult failure(ReadError error, std::string detail = {});
+WriteResult writeFailure(std::string text);
+
+// The system calls would stop at a NUL and use another file.
+bool holdsNul(const std::filesystem::path& path);
+
+// The name of a temporary file beside `target` for the given try: the first try takes
+// this process's own name, later tries fresh ones. A leading dot keeps the half-written
+// file out of the game's scheme list.
+std::filesystem::path tempPathBeside(const std::filesystem::path& target, int attempt);
+
+}  // namespace modSchemes::schemefile
