@@ -106,7 +106,8 @@ def boxes_named(found, names):
 def check_names(kind, found, names):
     boxes, missing = boxes_named(found, names)
     report(not missing, "%s: every box named by what it holds" % kind,
-           "%d of %d" % (len(boxes), len(names)) + ("; missing " + some(missing) if missing else ""))
+           "%d of %d" % (len(boxes), len(names))
+           + ("; missing " + some(missing) if missing else ""))
     return boxes
 
 

@@ -54,7 +54,8 @@ xdotool type --delay 40 7
 # Save as, answered by keys.
 xdotool key ctrl+s
 box=$(find_window '^Zarvel$') || fail "Ctrl+S showed no Save as box"
-wait_until "[ \"\$(xdotool getwindowfocus)\" = $box ]" || fail "the Save as box did not get the keyboard"
+wait_until "[ \"\$(xdotool getwindowfocus)\" = $box ]" ||
+  fail "the Save as box did not get the keyboard"
 xdotool key ctrl+a
 xdotool type --delay 20 keys
 xdotool key Return
