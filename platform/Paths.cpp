@@ -10,6 +10,12 @@
 
 #include "core/ProgramFile.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -151,7 +157,14 @@ QStringList programArguments(int argc, char** argv) {
   // Windows hands the program its command line as UTF-16; argv holds a code page's copy.
   Q_UNUSED(argc);
   Q_UNUSED(argv);
-  return QCoreApplication::arguments().mid(1);
+  int count = 0;
+  LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  QStringList arguments;
+  for (int i = 1; words && i < count; ++i) {
+    arguments.push_back(QString::fromWCharArray(words[i]));
+  }
+  ::LocalFree(words);
+  return arguments;
 #else
   // Qt's own list turns each byte that is not UTF-8 into U+FFFD.
   QStringList arguments;

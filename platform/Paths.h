@@ -36,7 +36,8 @@ QByteArray toPathBytes(const QString& path);
 std::optional<QString> fromPathBytes(const QByteArray& bytes);
 
 // The program's arguments after its own name, and the folder it runs from, every byte of a
-// name kept (see toFsPath). Call once the application object exists.
+// name kept (see toFsPath). The arguments are there before the application object exists;
+// the folder only once it does.
 QStringList programArguments(int argc, char** argv);
 QString programFolder();
 

@@ -1,10 +1,16 @@
 zarvel_add_test(zarvel_app_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app/CaptionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app/CommandLineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/RunProgram.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app/ResourcesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app/StartupTest.cpp
   LIBS zarvel_app
   EDITOR)
+# The built editor is run as a player starts it.
+target_compile_definitions(zarvel_app_tests PRIVATE ZARVEL_PATH="$<TARGET_FILE:zarvel>"
+  ZARVEL_VERSION="${PROJECT_VERSION}")
+add_dependencies(zarvel_app_tests zarvel)
 if(NOT WIN32)
   # Senders of garbage talk to the running copy's socket.
   find_package(Qt6 REQUIRED COMPONENTS Network)
