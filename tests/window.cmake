@@ -16,5 +16,6 @@ zarvel_add_test(zarvel_window_tests
     ${CMAKE_CURRENT_LIST_DIR}/window/frmMainDropTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/frmMainCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/frmMainUndoTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window/frmMainKeyboardTest.cpp
   LIBS zarvel_app
   EDITOR)

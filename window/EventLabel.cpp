@@ -1,5 +1,7 @@
 #include "window/EventLabel.h"
 
+#include <QKeyEvent>
+
 #include <QMouseEvent>
 
 EventLabel::EventLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
@@ -17,4 +19,9 @@ void EventLabel::mouseReleaseEvent(QMouseEvent* event) {
   const bool inside = rect().contains(event->position().toPoint());
   emit released(event->button(), event->modifiers());
   if (event->button() == Qt::LeftButton && inside) emit clicked();
+}
+
+void EventLabel::keyPressEvent(QKeyEvent* event) {
+  emit keyPressed(event->key());
+  QLabel::keyPressEvent(event);
 }

@@ -15,9 +15,11 @@ class EventLabel : public QLabel {
   void moved();
   void released(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void clicked();  // left button pressed and released on the label
+  void keyPressed(int key);  // while the label has the keyboard
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };

@@ -53,10 +53,12 @@ void ValueBox::focusOutEvent(QFocusEvent* event) {
   }
 }
 
+void ValueBox::setActive(bool active) {
+  setReadOnly(!active);
+  setAttribute(Qt::WA_TransparentForMouseEvents, !active);
+}
+
 void ValueBox::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::EnabledChange) {
-    setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
-  }
   if (event->type() == QEvent::FontChange) alignTextWithLabels();
   QLineEdit::changeEvent(event);
 }

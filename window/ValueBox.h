@@ -4,17 +4,23 @@
 
 // The flat value box of the editor: three digits at most, typed characters
 // other than digits discarded, and no drops (a dropped file belongs to the
-// window). While disabled it lets the pointer through to the label or picture
-// beneath it, which is how a row is activated. It takes the keyboard from a
-// click only, never by Tab nor handed on from a control that was disabled:
-// a box that gets it that way has its text selected, and the next digit
-// would replace a value nobody meant to touch. Its text sits on the line a
-// label of the same height would use.
+// window). Only the box of the active row takes typing; an inactive one shows
+// its value, stays reachable for the keyboard and screen readers, and lets the
+// pointer through to the label or picture beneath it, which is how a row is
+// activated. Its text sits on the line a label of the same height would use.
+//
+// The window's own focus chain never offers it: it gets the keyboard from a
+// click, or from the window's keyboard walk, never handed on from a control that
+// was disabled: a box that gets it that way has its text selected, and the next
+// digit would replace a value nobody meant to touch.
 class ValueBox : public QLineEdit {
   Q_OBJECT
  public:
   enum class Press { KeepsCaret, SelectsAll };
   explicit ValueBox(Press press, QWidget* parent = nullptr);
+
+  void setActive(bool active);
+  bool isActive() const { return !isReadOnly(); }
 
   // Whether a key press types into the box: digits and keys that produce no
   // character (Delete, arrows) do; every other character, Backspace and Ctrl

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace {
 // The system makes an auto-repeated release and its press one after the
@@ -12,7 +13,8 @@ namespace {
 constexpr qint64 kSameMomentMs = 1;
 }  // namespace
 
-WindowKeys::WindowKeys(QWidget* window) : QObject(window), window_(window) {
+WindowKeys::WindowKeys(QWidget* window, Walk walk)
+    : QObject(window), window_(window), walk_(std::move(walk)) {
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMs);
   connect(&settle_, &QTimer::timeout, this, &WindowKeys::releaseSettled);
@@ -29,12 +31,20 @@ WindowKeys::~WindowKeys() {
 }
 
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyRelease && event->type() != QEvent::KeyPress) return false;
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyRelease && type != QEvent::KeyPress && type != QEvent::MouseButtonPress) {
+    return false;
+  }
   const QWindow* handle = window_->windowHandle();
   if (handle == nullptr || watched != handle) return false;
+  // R let go and then a click: the roll comes first, as the keys came.
+  if (type == QEvent::MouseButtonPress) {
+    if (pendingRelease_) releaseSettled();
+    return false;
+  }
   const auto* key = static_cast<const QKeyEvent*>(event);
   if (key->key() == Qt::Key_R) randomizeKey(*key);
-  return event->type() == QEvent::KeyPress && undoKeys(*key);
+  return event->type() == QEvent::KeyPress && (undoKeys(*key) || walk_(*key));
 }
 
 bool WindowKeys::undoKeys(const QKeyEvent& key) {

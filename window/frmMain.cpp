@@ -12,6 +12,7 @@
 
 #include "window/ControlTables.h"
 #include "window/EventLabel.h"
+#include "window/FocusRing.h"
 #include "window/IndicatorStyle.h"
 #include "window/TrackingFrame.h"
 #include "window/Twips.h"
@@ -110,6 +111,8 @@ frmMain::frmMain(commands::SchemeDocument& document, const WindowServices& servi
   observeDocument();
   SetUpWindow();
 
+  new FocusRing(this);
+
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -201,6 +204,8 @@ void frmMain::buildMainOptions() {
   landmines_->setFont(landminesFont());
   place(landmines_, kLandminesLeft, kLandminesTop, kLandminesWidth, kLandminesHeight);
   connect(landmines_, &EventLabel::released, this, &frmMain::landminesReleased);
+  landmines_->setFocusPolicy(Qt::TabFocus);
+  connect(landmines_, &EventLabel::keyPressed, this, &frmMain::landminesKey);
 
   for (std::size_t i = 0; i < kOptionRows.size(); ++i) {
     const OptionRow& item = kOptionRows[i];
@@ -218,8 +223,11 @@ void frmMain::buildMainOptions() {
     connect(label, &EventLabel::moved, this, [this, index] { ActivateOptionBox(index); });
     connect(box, &QLineEdit::textEdited, this, [this, index] { optionBoxEdited(index); });
     trackVisits(box);
+    label->setBuddy(box);
     connect(box, &ValueBox::focusLeft, this, [this] {
-      // Not while its page is being hidden: focus cannot rest on a hidden button.
+      // A key that moves the keyboard on sends it where the key says. Not while its page is
+      // being hidden either: focus cannot rest on a hidden button.
+      if (walking_) return;
       QWidget* randomize = plain(kRandomize);
       if (randomize->isVisible()) randomize->setFocus(Qt::OtherFocusReason);
     });
@@ -281,7 +289,7 @@ void frmMain::SetUpWindow() {
     EventLabel* label = optionLabels_[i];
     box->setFrame(false);
     look::apply(box, look::showThrough, look::keepTextColourWhenDisabled);
-    box->setEnabled(false);
+    box->setActive(false);
     box->move(box->x(), label->y());
     look::setUnderline(box, true);
     label->resize(box->x() + box->width() - label->x(), label->height());
@@ -301,7 +309,7 @@ void frmMain::SetUpWindow() {
       const weapongrid::Rect& r = layout.boxes[k];
       place(box, r.left, r.top, r.width, r.height);
       box->setFrame(false);
-      box->setEnabled(false);
+      box->setActive(false);
       box->setToolTip(QString::fromUtf8(kWeaponColumns[k].tooltip));
     }
   }

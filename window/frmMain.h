@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "commands/Launchers.h"
 #include "commands/SchemeDocument.h"
@@ -17,6 +18,7 @@
 #include "window/ControlTables.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -97,7 +99,8 @@ class frmMain : public QWidget {
   void switchPage();
   void showWeaponPictures();
   void ActivateOptionBox(std::optional<int> index);
-  void ActivateWeaponRow(int slot);
+  // A slot of the weapon grid, or none: the keyboard has left the grid.
+  void ActivateWeaponRow(std::optional<int> slot);
   void optionBoxEdited(int index);
   void weaponBoxEdited(int slot, int column);
   void editAllEdited(int column);
@@ -108,6 +111,16 @@ class frmMain : public QWidget {
   void Randomize();
   void saveAs();
   void fixCurrentScheme();
+
+  // The keyboard's ways around the window.
+  bool keyboardWalk(const QKeyEvent& key);
+  std::vector<QWidget*> focusOrder() const;
+  int groupOf(const QWidget* widget) const;
+  void moveFocus(bool forward);
+  bool moveInGrid(int key);
+  void switchPageByKey();
+  void focusByKey(QWidget* target, Qt::FocusReason reason);
+  void landminesKey(int key);
 
   // The digits typed during one visit of a box are one step.
   void trackVisits(ValueBox* box);
@@ -135,6 +148,7 @@ class frmMain : public QWidget {
   std::optional<int> activeOption_;
   std::optional<int> activeSlot_;
 
+  bool walking_ = false;  // the keyboard is moving the focus on
   commands::SchemeDocument::StepGroup visits_ = 0;
   const ValueBox* visiting_ = nullptr;  // the box that has the keyboard, if any
   QString dropHint_;                    // the drop labels' caption before any file

@@ -32,7 +32,7 @@ void frmMain::buildCommands() {
                                        plain<QCheckBox>(kWalkForWeapons), plain<QCheckBox>(kOverkill)},
                                       this);
   connect(plain<QPushButton>(kRandomize), &QPushButton::clicked, this, &frmMain::Randomize);
-  auto* keys = new WindowKeys(this);
+  auto* keys = new WindowKeys(this, [this](const QKeyEvent& key) { return keyboardWalk(key); });
   connect(keys, &WindowKeys::randomizeReleased, this, &frmMain::Randomize);
   connect(keys, &WindowKeys::undo, &document_, &commands::SchemeDocument::undo);
   connect(keys, &WindowKeys::redo, &document_, &commands::SchemeDocument::redo);

@@ -60,7 +60,10 @@ void frmMain::showWeapon(int slot, modSchemes::WeaponField field) {
 void frmMain::showLandscapeObjects() {
   const std::uint8_t byte = document_.record()[modSchemes::Field::LandscapeObjects];
   flagBoxes_[kFakeMinesBox]->setEnabled(landscape::hasLandmines(byte));
-  landmines_->setText(QString::fromStdString(modSchemes::landscapeText(byte)));
+  const QString text = QString::fromStdString(modSchemes::landscapeText(byte));
+  landmines_->setText(text);
+  // Its name says what it is; a screen reader finds what it holds here.
+  landmines_->setAccessibleDescription(text);
 }
 
 // One line, cut in the middle where it would run past the page; the whole name then goes

@@ -48,22 +48,29 @@ void frmMain::landminesReleased(Qt::MouseButton button, Qt::KeyboardModifiers mo
 void frmMain::ActivateOptionBox(std::optional<int> index) {
   if (index == activeOption_) return;
   for (std::size_t i = 0; i < optionBoxes_.size(); ++i) {
-    if (index != static_cast<int>(i)) optionBoxes_[i]->setEnabled(false);
+    if (index == static_cast<int>(i)) continue;
+    ValueBox* box = optionBoxes_[i];
+    // The pointer takes the row away from a box that has the keyboard: the keyboard goes where
+    // a box that loses it sends it.
+    if (box->isActive() && box->hasFocus() && !walking_) plain(kRandomize)->setFocus(Qt::OtherFocusReason);
+    box->setActive(false);
   }
-  if (index) optionBoxes_[*index]->setEnabled(true);
+  if (index) optionBoxes_[*index]->setActive(true);
   activeOption_ = index;
 }
 
-void frmMain::ActivateWeaponRow(int slot) {
+void frmMain::ActivateWeaponRow(std::optional<int> slot) {
   if (activeSlot_ == slot) return;
-  if (activeSlot_) {
+  if (activeSlot_ && !walking_) {
     for (ValueBox* box : weapons_[*activeSlot_].boxes) keepKeyboardFrom(box);
   }
   weapongrid::forEachWeaponSlot([this, slot](int s) {
     if (s == slot) return;
-    for (ValueBox* box : weapons_[s].boxes) box->setEnabled(false);
+    for (ValueBox* box : weapons_[s].boxes) box->setActive(false);
   });
-  for (ValueBox* box : weapons_[slot].boxes) box->setEnabled(true);
+  if (slot) {
+    for (ValueBox* box : weapons_[*slot].boxes) box->setActive(true);
+  }
   activeSlot_ = slot;
 }
 

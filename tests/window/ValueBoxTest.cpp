@@ -112,7 +112,7 @@ TEST_F(ValueBoxTest, PlainBoxPlacesTheCaretOnPress) {
   EXPECT_FALSE(box.hasSelectedText());
 }
 
-TEST_F(ValueBoxTest, DisabledBoxLetsThePointerReachTheLabelBeneath) {
+TEST_F(ValueBoxTest, InactiveBoxLetsThePointerReachTheLabelBeneath) {
   EventLabel label(&host);
   label.setGeometry(0, 0, 200, 40);
   ValueBox box(ValueBox::Press::SelectsAll, &host);
@@ -121,13 +121,16 @@ TEST_F(ValueBoxTest, DisabledBoxLetsThePointerReachTheLabelBeneath) {
   box.show();
   QSignalSpy moves(&label, &EventLabel::moved);
 
-  box.setEnabled(false);
+  box.setActive(false);
   QTest::mouseMove(&host, QPoint(120, 20));
   EXPECT_EQ(moves.count(), 1);
+  EXPECT_TRUE(box.isEnabled()) << "screen readers and the keyboard still reach it";
+  QTest::keyClicks(&box, "4");
+  EXPECT_NE(box.text(), "4") << "an inactive box takes no typing";
 
-  box.setEnabled(true);
+  box.setActive(true);
   QTest::mouseMove(&host, QPoint(130, 20));
-  EXPECT_EQ(moves.count(), 1) << "an enabled box keeps the pointer";
+  EXPECT_EQ(moves.count(), 1) << "an active box keeps the pointer";
 
   QTest::mouseMove(&host, QPoint(20, 20));
   EXPECT_EQ(moves.count(), 2);

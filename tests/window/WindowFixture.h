@@ -163,6 +163,9 @@ class WindowFixture : public ::testing::Test {
     typeKeys(digits);
   }
 
+  // Whether a value box is the active one, which takes typing.
+  bool isActive(const QString& name) const { return !get<QLineEdit>(name)->isReadOnly(); }
+
   static QString focusName() {
     const QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("(none)");

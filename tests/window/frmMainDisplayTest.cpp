@@ -166,15 +166,15 @@ TEST_F(WindowDisplay, ShowingLeavesPageAndActiveRowsAlone) {
   pointAt(QStringLiteral("lbl(12)"));
   showWeaponsPage();
   pointAt(QStringLiteral("weapon(5)"));
-  ASSERT_TRUE(get(weaponBox(1, 5))->isEnabled());
+  ASSERT_TRUE(isActive(weaponBox(1, 5)));
 
   modSchemes::SchemeRecord record = document().record();
   record[20] = 55;
   showScheme(record);
   EXPECT_TRUE(get(QStringLiteral("frMain2"))->isVisible());
-  EXPECT_TRUE(get(weaponBox(1, 5))->isEnabled());
-  EXPECT_TRUE(get(QStringLiteral("txt(12)"))->isEnabled());
-  EXPECT_FALSE(get(QStringLiteral("txt(0)"))->isEnabled());
+  EXPECT_TRUE(isActive(weaponBox(1, 5)));
+  EXPECT_TRUE(isActive(QStringLiteral("txt(12)")));
+  EXPECT_FALSE(isActive(QStringLiteral("txt(0)")));
   EXPECT_EQ(get<QLineEdit>(QStringLiteral("txt(0)"))->text(), "55");
 }
 

@@ -87,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Controls, WindowPlaces,
                            return name.remove('(').remove(')').toStdString();
                          });
 
-TEST_F(WindowLayout, OptionBoxesAreFlatDisabledAndEndTheirLabels) {
+TEST_F(WindowLayout, OptionBoxesAreFlatInactiveAndEndTheirLabels) {
   for (int i = 0; i <= 16; ++i) {
     const auto* box = get<QLineEdit>(indexed("txt", i));
     const auto* label = get<QLabel>(indexed("lbl", i));
-    EXPECT_FALSE(box->isEnabled()) << i;
+    EXPECT_TRUE(box->isReadOnly()) << i;
     EXPECT_FALSE(box->hasFrame()) << i;
     EXPECT_TRUE(box->font().underline()) << i;
     EXPECT_EQ(box->maxLength(), 3) << i;
@@ -111,7 +111,7 @@ TEST_F(WindowLayout, OptionBoxesAreFlatDisabledAndEndTheirLabels) {
 
 // The boxes stay disabled until pointed at, so disabled they must show their
 // values as plainly as enabled: same palette colour, and the same picture.
-TEST_F(WindowLayout, DisabledValueBoxesDrawTheirValuesAsWhenEnabled) {
+TEST_F(WindowLayout, InactiveValueBoxesDrawTheirValuesAsWhenActive) {
   std::vector<const QLineEdit*> boxes;
   for (int i = 0; i <= 16; ++i) boxes.push_back(get<QLineEdit>(indexed("txt", i)));
   for (int s : weaponSlots()) {
@@ -135,11 +135,11 @@ TEST_F(WindowLayout, DisabledValueBoxesDrawTheirValuesAsWhenEnabled) {
   for (const Row row : {Row{"txt(11)", "lbl(11)"}, Row{"txtB2(30)", "weapon(30)"}}) {
     auto* box = get<QLineEdit>(row.box);
     if (!box->isVisible()) showWeaponsPage();
-    ASSERT_FALSE(box->isEnabled()) << row.box;
-    const QImage disabled = box->grab().toImage();
+    ASSERT_TRUE(box->isReadOnly()) << row.box;
+    const QImage inactive = box->grab().toImage();
     pointAt(get(row.pointed), QPoint(2, 2));
-    ASSERT_TRUE(box->isEnabled()) << row.box;
-    EXPECT_EQ(box->grab().toImage(), disabled) << row.box;
+    ASSERT_FALSE(box->isReadOnly()) << row.box;
+    EXPECT_EQ(box->grab().toImage(), inactive) << row.box;
   }
 }
 
@@ -232,7 +232,7 @@ TEST_F(WindowLayout, WeaponGridHasFiveColumnsOfPicturesAndBoxes) {
     EXPECT_EQ(picture->pixmap().size(), QSize(30, 30)) << s;
     for (int k = 1; k <= 4; ++k) {
       const auto* box = get<QLineEdit>(QStringLiteral("txtB%1(%2)").arg(k).arg(s));
-      EXPECT_FALSE(box->isEnabled());
+      EXPECT_TRUE(box->isReadOnly());
       EXPECT_FALSE(box->hasFrame());
       EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
       EXPECT_TRUE(picture->geometry().contains(box->geometry())) << s << " box " << k;
