@@ -8,27 +8,33 @@
 
 namespace commands {
 
-modSchemes::WriteResult GenerateAndSaveScheme(modSchemes::RandomSource& source, const QString& schemesFolder,
-                           const ModeSwitches& switches) {
+GeneratedScheme GenerateAndSaveScheme(modSchemes::RandomSource& source,
+                                      const QString& schemesFolder, const ModeSwitches& switches) {
   const modSchemes::SchemeRecord record = Randomize(source, switches);
   const std::string name = modSchemes::generatedFileName(
       modSchemes::generatedNamePrefix(switches.noWeapons, switches.walkForWeapons,
                                       switches.overkill),
       record);
-  const QString path = schemesFolder + QString::fromStdString(name);
+  const QString fileName = QString::fromStdString(name);
   // Fast: a generated scheme can be rolled again, a flush per file would
   // throttle automatic generation.
-  return modSchemes::writeSchemeFile(platform::toFsPath(path), record, modSchemes::Durability::Fast);
+  return {modSchemes::writeSchemeFile(platform::toFsPath(schemesFolder + fileName), record,
+                                      modSchemes::Durability::Fast),
+          fileName};
 }
 
-void RandomizeAndSave(platform::Prompt& prompt, modSchemes::RandomSource& source,
-                      const QString& schemesFolder, const ModeSwitches& switches) {
+std::optional<QString> RandomizeAndSave(platform::Prompt& prompt, modSchemes::RandomSource& source,
+                                        const QString& schemesFolder, const ModeSwitches& switches) {
   if (!platform::PathFileExists(schemesFolder)) {
     prompt.message(pathNotFoundMessage(schemesFolder));
-    return;
+    return std::nullopt;
   }
-  const modSchemes::WriteResult written = GenerateAndSaveScheme(source, schemesFolder, switches);
-  if (!written) prompt.message(writeError(QString::fromStdString(written.error)));
+  const GeneratedScheme generated = GenerateAndSaveScheme(source, schemesFolder, switches);
+  if (!generated) {
+    prompt.message(writeError(QString::fromStdString(generated.written.error)));
+    return std::nullopt;
+  }
+  return generated.fileName;
 }
 
 }  // namespace commands

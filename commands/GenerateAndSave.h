@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "commands/ModeSwitches.h"
 #include "core/SchemeFile.h"
@@ -13,12 +14,18 @@ namespace commands {
 // as prefix + fingerprint + ".wsc", replacing a file of that name. A failed
 // write leaves a file of the same name that was already there as it was, and
 // nothing of this attempt behind.
-[[nodiscard]] modSchemes::WriteResult GenerateAndSaveScheme(modSchemes::RandomSource& source, const QString& schemesFolder,
+struct GeneratedScheme {
+  modSchemes::WriteResult written;
+  QString fileName;
+  explicit operator bool() const { return written.ok; }
+};
+[[nodiscard]] GeneratedScheme GenerateAndSaveScheme(modSchemes::RandomSource& source, const QString& schemesFolder,
                            const ModeSwitches& switches);
 
 // The click of "Randomize && Save": one scheme, or the path message when the
 // folder is gone. A failed write says why, as "Save as..." does.
-void RandomizeAndSave(platform::Prompt& prompt, modSchemes::RandomSource& source,
-                      const QString& schemesFolder, const ModeSwitches& switches);
+// Gives the saved file's name.
+std::optional<QString> RandomizeAndSave(platform::Prompt& prompt, modSchemes::RandomSource& source,
+                                        const QString& schemesFolder, const ModeSwitches& switches);
 
 }  // namespace commands

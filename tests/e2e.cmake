@@ -18,8 +18,7 @@ if(TARGET zarvel AND TARGET zarvel-cli)
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/real_window_trust_test.sh
               $<TARGET_FILE:zarvel> $<TARGET_FILE:zarvel_drag_source>)
     set_tests_properties(RealWindow.TrustedEditing PROPERTIES TIMEOUT 120)
-    # Read as a screen reader does, and worked with the keyboard alone. Disabled until the
-    # window's accessibility lands; enabled together with it.
+    # Read as a screen reader does, and worked with the keyboard alone.
     add_test(NAME RealWindow.ScreenReaderView
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessibility_test.sh
               $<TARGET_FILE:zarvel> $<TARGET_FILE:zarvel-cli>)
@@ -27,7 +26,7 @@ if(TARGET zarvel AND TARGET zarvel-cli)
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/keyboard_only_test.sh
               $<TARGET_FILE:zarvel> $<TARGET_FILE:zarvel-cli>)
     set_tests_properties(RealWindow.ScreenReaderView RealWindow.KeyboardOnly
-      PROPERTIES TIMEOUT 120 DISABLED TRUE)
+      PROPERTIES TIMEOUT 120)
   elseif(ZARVEL_LINUX_CLI)
     # The player's zarvel.exe, unpacked from the release zip into a fresh Wine prefix, with
     # every file it writes checked by the Linux build's companion.

@@ -42,8 +42,12 @@ void frmMain::buildCommands() {
   connect(plain<QPushButton>(kFixer), &QPushButton::clicked, this, &frmMain::fixCurrentScheme);
 
   auto* saveRandom = plain<QPushButton>(kSaveRandom);
-  connect(saveRandom, &QPushButton::clicked, this, [this, &source, &prompt, &schemesFolder] {
-    commands::RandomizeAndSave(prompt, source, schemesFolder, modeSwitches_->switches());
+  connect(saveRandom, &QPushButton::clicked, this, [this, saveRandom, &source, &prompt,
+                                                    &schemesFolder] {
+    const std::optional<QString> saved =
+        commands::RandomizeAndSave(prompt, source, schemesFolder, modeSwitches_->switches());
+    // Where a screen reader finds what the click wrote.
+    if (saved) saveRandom->setAccessibleDescription(QStringLiteral("Saved ") + *saved);
   });
 
   autoGeneration_ = new commands::AutoGeneration(

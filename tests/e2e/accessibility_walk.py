@@ -173,7 +173,8 @@ def main():
     wrong = []
     for label, (name, box) in zip(OPTION_LABELS, options.items()):
         labels = labels_of(box)
-        if [text for _, text in labels] != [label]:
+        # The row's own label first; Qt names the titled group around it as well.
+        if not labels or labels[0][1] != label:
             wrong.append("%s by [%s]" % (name, "; ".join("%s '%s'" % l for l in labels)))
     report(not wrong, "Main options: every box labelled by its own row's label",
            "; ".join(wrong[:4]) + (" ... (%d in all)" % len(wrong) if len(wrong) > 4 else ""))

@@ -266,6 +266,8 @@ TEST_P(WindowMode, RandomizeAndSaveWritesOneNamedFileAndLeavesTheEditor) {
   EXPECT_EQ(document().record(), edited);
   EXPECT_EQ(get<QLineEdit>(QStringLiteral("txt(12)"))->text(), "77");
   EXPECT_EQ(get<QPushButton>(QStringLiteral("cmdSaveRnd"))->text(), kIdle);
+  EXPECT_EQ(get(QStringLiteral("cmdSaveRnd"))->accessibleDescription(),
+            QStringLiteral("Saved ") + files[0]);
   EXPECT_TRUE(prompt.messages.empty());
 }
 
