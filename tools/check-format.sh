@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 The Zarvel team
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
 
 # Fails (non-zero, naming the files) when a tracked C++ file differs from what clang-format
 # makes of it with the tree's .clang-format, and runs `reuse lint` (every file has its

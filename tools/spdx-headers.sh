@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 The Zarvel team
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
 
 # Gives every tracked file that lacks it the two-line licence header, as comments in the
 # syntax of its kind, at the very top (after a shebang line), followed by a blank line:
-#   SPDX-FileCopyrightText: 2026 The Zarvel team
 #   SPDX-License-Identifier: GPL-3.0-or-later
-# Files that cannot carry a comment (pictures, icons, corpus files, the Windows read-me
-# that a player reads as it is) are left alone: .reuse/dep5 gives theirs. A file that
-# already names a licence in its first lines is left alone too, so running this again
-# changes nothing. A tracked file of a kind it does not know is listed and the script
-# ends non-zero (after doing the rest): teach it the kind, or cover the file in
-# .reuse/dep5. Then `reuse lint` must pass.
+#   SPDX-FileCopyrightText: 2026 The Zarvel team
+# A file that has only one of the two lines near its top (new files start with the licence
+# line) gets the other one beside it; a file with both is left alone, so running this again
+# changes nothing. Files that cannot carry a comment (pictures, icons, corpus files, the
+# Windows read-me that a player reads as it is) are left alone: .reuse/dep5 gives theirs.
+# A tracked file of a kind this does not know is listed and the script ends non-zero
+# (after doing the rest): teach it the kind, or cover the file in .reuse/dep5. Then
+# `reuse lint` must pass.
 #   tools/spdx-headers.sh           add the headers
 #   tools/spdx-headers.sh --check   change nothing; list the files that lack one (exit 1)
 set -euo pipefail
@@ -46,40 +47,60 @@ style_of() {
   esac
 }
 
-# The header's lines for a style.
-header_for() {
+# One comment line in a style.
+comment_line() {
   case $1 in
-    slashes) printf '// %s\n// %s\n' "$copyright" "$licence" ;;
-    hash) printf '# %s\n# %s\n' "$copyright" "$licence" ;;
-    html) printf '<!--\n%s\n%s\n-->\n' "$copyright" "$licence" ;;
+    slashes) printf '// %s\n' "$2" ;;
+    hash) printf '# %s\n' "$2" ;;
+    html) printf '<!-- %s -->\n' "$2" ;;
   esac
 }
 
-# Whether the file already carries licence information near its top.
-has_header() {
-  head -n 12 -- "$1" | grep -q 'SPDX-License-Identifier:'
+# The whole header for a style.
+header_for() {
+  case $1 in
+    html) printf '<!--\n%s\n%s\n-->\n' "$licence" "$copyright" ;;
+    *) comment_line "$1" "$licence"; comment_line "$1" "$copyright" ;;
+  esac
 }
 
-# Writes the header into the file in place (its mode and links stay as they are).
-add_header() {
-  local path=$1 style=$2 tmp
+# Whether the file has a line with TAG near its top.
+has_tag() {
+  head -n 12 -- "$1" | grep -q -- "$2"
+}
+
+# Replaces the file's content with standard input (its mode and links stay as they are).
+replace_content() {
+  local path=$1 tmp
   tmp=$(mktemp)
+  cat >"$tmp"
+  cat -- "$tmp" >"$path"
+  rm -f -- "$tmp"
+}
+
+# The whole header at the top, after a shebang line.
+add_header() {
+  local path=$1 style=$2
   {
     if [ "$(head -c 2 -- "$path")" = '#!' ]; then
       head -n 1 -- "$path"
       header_for "$style"
-      local rest
-      rest=$(tail -n +2 -- "$path" | head -n 1)
-      [ -z "$rest" ] || echo
+      [ -z "$(sed -n 2p -- "$path")" ] || echo
       tail -n +2 -- "$path"
     else
       header_for "$style"
-      if [ -s "$path" ] && [ -n "$(head -n 1 -- "$path")" ]; then echo; fi
+      [ -z "$(head -n 1 -- "$path")" ] || echo
       cat -- "$path"
     fi
-  } >"$tmp"
-  cat -- "$tmp" >"$path"
-  rm -f -- "$tmp"
+  } | replace_content "$path"
+}
+
+# LINE after the first line near the top that holds TAG.
+add_line_after() {
+  local path=$1 tag=$2 line=$3
+  awk -v tag="$tag" -v line="$line" \
+    '{ print } !done && NR <= 12 && index($0, tag) { print line; done = 1 }' -- "$path" |
+    replace_content "$path"
 }
 
 added=0
@@ -91,26 +112,35 @@ while IFS= read -r -d '' path; do
   case $style in
     none) continue ;;
     unknown)
-      has_header "$path" || unknown+=("$path")
+      has_tag "$path" 'SPDX-License-Identifier:' || unknown+=("$path")
       continue ;;
   esac
-  has_header "$path" && continue
+  has_licence=false has_copyright=false
+  has_tag "$path" 'SPDX-License-Identifier:' && has_licence=true
+  has_tag "$path" 'SPDX-FileCopyrightText:' && has_copyright=true
+  if $has_licence && $has_copyright; then continue; fi
   if $check; then
     missing+=("$path")
+    continue
+  fi
+  if $has_licence; then
+    add_line_after "$path" 'SPDX-License-Identifier:' "$(comment_line "$style" "$copyright")"
+  elif $has_copyright; then
+    add_line_after "$path" 'SPDX-FileCopyrightText:' "$(comment_line "$style" "$licence")"
   else
     add_header "$path" "$style"
-    added=$((added + 1))
   fi
+  added=$((added + 1))
 done < <(git ls-files -z)
 
 status=0
 if $check; then
   if [ ${#missing[@]} -gt 0 ]; then
-    printf 'No licence header: %s\n' "${missing[@]}"
+    printf 'No full licence header: %s\n' "${missing[@]}"
     status=1
   fi
 else
-  echo "Headers added: $added"
+  echo "Files given a header or its missing line: $added"
 fi
 if [ ${#unknown[@]} -gt 0 ]; then
   printf 'A kind of file this does not know (teach it, or cover it in .reuse/dep5): %s\n' \
