@@ -66,41 +66,45 @@ header_for() {
 
 # Whether the file has a line with TAG near its top.
 has_tag() {
-  head -n 12 -- "$1" | grep -q -- "$2"
+  head -n 12 -- "$1" | grep -- "$2" >/dev/null
 }
 
-# Replaces the file's content with standard input (its mode and links stay as they are).
-replace_content() {
-  local path=$1 tmp
-  tmp=$(mktemp)
-  cat >"$tmp"
-  cat -- "$tmp" >"$path"
-  rm -f -- "$tmp"
-}
-
-# The whole header at the top, after a shebang line.
-add_header() {
+# The file with the whole header at the top, after a shebang line.
+with_header() {
   local path=$1 style=$2
-  {
-    if [ "$(head -c 2 -- "$path")" = '#!' ]; then
-      head -n 1 -- "$path"
-      header_for "$style"
-      [ -z "$(sed -n 2p -- "$path")" ] || echo
-      tail -n +2 -- "$path"
-    else
-      header_for "$style"
-      [ -z "$(head -n 1 -- "$path")" ] || echo
-      cat -- "$path"
-    fi
-  } | replace_content "$path"
+  if [ "$(head -c 2 -- "$path")" = '#!' ]; then
+    head -n 1 -- "$path"
+    header_for "$style"
+    [ -z "$(sed -n 2p -- "$path")" ] || echo
+    tail -n +2 -- "$path"
+  else
+    header_for "$style"
+    [ -z "$(head -n 1 -- "$path")" ] || echo
+    cat -- "$path"
+  fi
 }
 
-# LINE after the first line near the top that holds TAG.
-add_line_after() {
+# The file with LINE after the first line near its top that holds TAG.
+with_line_after() {
   local path=$1 tag=$2 line=$3
   awk -v tag="$tag" -v line="$line" \
-    '{ print } !done && NR <= 12 && index($0, tag) { print line; done = 1 }' -- "$path" |
-    replace_content "$path"
+    '{ print } !done && NR <= 12 && index($0, tag) { print line; done = 1 }' "$path"
+}
+
+# Rewrites PATH with what `COMMAND PATH ARGS...` prints, only once it has all of it (the
+# file keeps its mode and links).
+rewrite() {
+  local command=$1 path=$2 tmp
+  shift 2
+  tmp=$(mktemp)
+  if "$command" "$path" "$@" >"$tmp"; then
+    cat -- "$tmp" >"$path"
+    rm -f -- "$tmp"
+  else
+    rm -f -- "$tmp"
+    echo "$path: could not be rewritten" >&2
+    exit 1
+  fi
 }
 
 added=0
@@ -124,11 +128,11 @@ while IFS= read -r -d '' path; do
     continue
   fi
   if $has_licence; then
-    add_line_after "$path" 'SPDX-License-Identifier:' "$(comment_line "$style" "$copyright")"
+    rewrite with_line_after "$path" 'SPDX-License-Identifier:' "$(comment_line "$style" "$copyright")"
   elif $has_copyright; then
-    add_line_after "$path" 'SPDX-FileCopyrightText:' "$(comment_line "$style" "$licence")"
+    rewrite with_line_after "$path" 'SPDX-FileCopyrightText:' "$(comment_line "$style" "$licence")"
   else
-    add_header "$path" "$style"
+    rewrite with_header "$path" "$style"
   fi
   added=$((added + 1))
 done < <(git ls-files -z)
