@@ -128,9 +128,11 @@ while IFS= read -r -d '' path; do
     continue
   fi
   if $has_licence; then
-    rewrite with_line_after "$path" 'SPDX-License-Identifier:' "$(comment_line "$style" "$copyright")"
+    line=$(comment_line "$style" "$copyright")
+    rewrite with_line_after "$path" 'SPDX-License-Identifier:' "$line"
   elif $has_copyright; then
-    rewrite with_line_after "$path" 'SPDX-FileCopyrightText:' "$(comment_line "$style" "$licence")"
+    line=$(comment_line "$style" "$licence")
+    rewrite with_line_after "$path" 'SPDX-FileCopyrightText:' "$line"
   else
     rewrite with_header "$path" "$style"
   fi
