@@ -13,10 +13,17 @@ set(stamp ${STAMP})
 set(commit)
 set(changes)
 if(GIT)
-  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse --verify HEAD
-    OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed
-    ERROR_QUIET)
-  if(failed)
+  # The source's own checkout, not one that merely holds an unpacked source archive.
+  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse --show-toplevel
+    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+  if(NOT failed)
+    file(REAL_PATH ${top} top)
+    file(REAL_PATH ${SOURCE_DIR} source)
+    execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse --verify HEAD
+      OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed
+      ERROR_QUIET)
+  endif()
+  if(failed OR NOT top STREQUAL source)
     set(commit)
   else()
     # Without the index lock: other git commands may run in this checkout meanwhile.
