@@ -57,6 +57,7 @@ comment_line() {
 }
 
 # The whole header for a style.
+# shellcheck disable=SC2317 # called through rewrite
 header_for() {
   case $1 in
     html) printf '<!--\n%s\n%s\n-->\n' "$licence" "$copyright" ;;
@@ -70,6 +71,7 @@ has_tag() {
 }
 
 # The file with the whole header at the top, after a shebang line.
+# shellcheck disable=SC2317 # called through rewrite
 with_header() {
   local path=$1 style=$2
   if [ "$(head -c 2 -- "$path")" = '#!' ]; then
@@ -85,6 +87,7 @@ with_header() {
 }
 
 # The file with LINE after the first line near its top that holds TAG.
+# shellcheck disable=SC2317 # called through rewrite
 with_line_after() {
   local path=$1 tag=$2 line=$3
   awk -v tag="$tag" -v line="$line" \
@@ -111,7 +114,7 @@ added=0
 missing=()
 unknown=()
 while IFS= read -r -d '' path; do
-  [ -f "$path" ] && [ ! -L "$path" ] || continue # deleted in the work tree, or a link
+  if [ ! -f "$path" ] || [ -L "$path" ]; then continue; fi # deleted in the work tree, or a link
   style=$(style_of "$path")
   case $style in
     none) continue ;;
