@@ -29,7 +29,9 @@ readme=$game/Zarvel-ReadMe.txt
 names="^Zarvel's source is $(basename "$source_archive"), published beside this zip"
 if grep -q "$names" "$readme"; then
   [ -s "$source_archive" ] || { echo "FAIL: the read-me names a missing $source_archive"; exit 1; }
-  held=$(gzip -dc "$source_archive" | git get-tar-commit-id)
+  # get-tar-commit-id reads only the first header, so gzip may end on a closed pipe.
+  held=$( (gzip -dc "$source_archive" || true) | git get-tar-commit-id) ||
+    { echo "FAIL: no commit in $source_archive"; exit 1; }
   grep -qx "  $held" "$readme" ||
     { echo "FAIL: the read-me does not name commit $held, which the source archive holds"; exit 1; }
 elif grep -q "^THIS IS A DEVELOPER'S BUILD, NOT A RELEASE" "$readme"; then
