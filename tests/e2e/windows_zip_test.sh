@@ -18,10 +18,28 @@ mkdir -p "$game/User/Schemes"
 touch "$game/WA.exe"
 (cd "$game" && cmake -E tar xf "$zip")
 
-for f in zarvel.exe zarvel-cli.exe Zarvel-ReadMe.txt Zarvel-Licences/Qt/LGPL-3.0-only.txt \
-         Zarvel-Licences/Liberation-fonts/COPYRIGHT.txt; do
+for f in zarvel.exe zarvel-cli.exe Zarvel-ReadMe.txt Zarvel-Licences/Zarvel/COPYING.txt \
+         Zarvel-Licences/Qt/LGPL-3.0-only.txt Zarvel-Licences/Liberation-fonts/COPYRIGHT.txt; do
   [ -s "$game/$f" ] || { echo "FAIL: the zip has no $f"; exit 1; }
 done
+# The read-me names the source archive beside the zip and the commit that archive holds, or
+# says that this is no release and no archive is there.
+source_archive=${zip%-windows-x64.zip}-source.tar.gz
+readme=$game/Zarvel-ReadMe.txt
+names="^Zarvel's source is $(basename "$source_archive"), published beside this zip"
+if grep -q "$names" "$readme"; then
+  [ -s "$source_archive" ] || { echo "FAIL: the read-me names a missing $source_archive"; exit 1; }
+  # get-tar-commit-id reads only the first header, so gzip may end on a closed pipe.
+  held=$( (gzip -dc "$source_archive" || true) | git get-tar-commit-id) ||
+    { echo "FAIL: no commit in $source_archive"; exit 1; }
+  grep -qx "  $held" "$readme" ||
+    { echo "FAIL: the read-me does not name commit $held, which the source archive holds"; exit 1; }
+elif grep -q "^THIS IS A DEVELOPER'S BUILD, NOT A RELEASE" "$readme"; then
+  [ ! -e "$source_archive" ] ||
+    { echo "FAIL: a source archive beside a developer's build"; exit 1; }
+else
+  echo "FAIL: the read-me names no source"; exit 1
+fi
 # One program a player copies: no DLL may be needed beside it.
 if find "$game" -iname '*.dll' | grep -q .; then echo "FAIL: the zip carries DLLs"; exit 1; fi
 
