@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "app/Caption.h"
 
 namespace app {
@@ -29,10 +32,8 @@ QString creditText() {
 }
 
 QString composeCaption(const QString& title, const ProgramVersion& version, const QString& credit) {
-  const QString number = QStringLiteral("%1.%2.%3")
-                             .arg(version.major)
-                             .arg(version.minor)
-                             .arg(version.revision);
+  const QString number =
+      QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
   // One pass, so a '%' in either text is never taken for a placeholder.
   return QStringLiteral("%1 v%2 by %3").arg(title, number, credit);
 }

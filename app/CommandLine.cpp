@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
 #include "app/CommandLine.h"
 
 #include "app/ZarvelVersion.h"
@@ -53,7 +54,8 @@ Answer answerOf(const CommandLine& line) {
       const ProgramVersion& v = kProgramVersion;
       return {"Zarvel " + std::to_string(v.major) + '.' + std::to_string(v.minor) + '.' +
                   std::to_string(v.revision) + '\n',
-              {}, 0};
+              {},
+              0};
     }
     case CommandLine::Request::Refuse:
       // Told back as typed, every byte of it.

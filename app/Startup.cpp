@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -99,10 +102,10 @@ platform::Message schemesFolderWarning(const QString& schemesFolder) {
 }
 
 platform::Message notHandedOverMessage(const QString& file) {
-  return commands::warning(commands::joinLines(
-      {QStringLiteral("Zarvel is running already, but it did not answer:"), QString(),
-       platform::readableName(file), QString(),
-       QStringLiteral("was not opened. Drop it on the running window.")}));
+  return commands::warning(
+      commands::joinLines({QStringLiteral("Zarvel is running already, but it did not answer:"),
+                           QString(), platform::readableName(file), QString(),
+                           QStringLiteral("was not opened. Drop it on the running window.")}));
 }
 
 Started startZarvel(const StartupEnvironment& environment) {
@@ -134,7 +137,8 @@ Started startZarvel(const StartupEnvironment& environment) {
   const WindowStart start = lookAtGameFolder(paths);
   // The warning comes before the window exists: the window's timers start
   // with it, and they must not tick inside the warning's event loop.
-  if (!start.schemesFolderFound) environment.prompt.message(schemesFolderWarning(paths.schemesFolder));
+  if (!start.schemesFolderFound)
+    environment.prompt.message(schemesFolderWarning(paths.schemesFolder));
 
   zarvel->editor_ = std::make_unique<Editor>(
       WindowServices{zarvel->source_, environment.prompt, environment.shell, paths}, start);

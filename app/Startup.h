@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
 #include <QString>
@@ -6,9 +9,9 @@
 #include <deque>
 #include <memory>
 
+#include "generator/RandomSource.h"
 #include "platform/Handover.h"
 #include "platform/Prompt.h"
-#include "generator/RandomSource.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
 

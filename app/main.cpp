@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <QApplication>
 #include <cstdio>
 
@@ -26,12 +29,13 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication application(qtArgc, qtArgv);
-  for (const QString& problem : app::prepareApplication()) qWarning("zarvel: %s", qUtf8Printable(problem));
+  for (const QString& problem : app::prepareApplication())
+    qWarning("zarvel: %s", qUtf8Printable(problem));
   platform::DialogPrompt prompt;
   platform::DesktopShell shell;
-  const app::Started started = app::startZarvel({platform::programFolder(),
-                                                 platform::SingleInstance::defaultLockPath(),
-                                                 prompt, shell, nullptr, line.files});
+  const app::Started started =
+      app::startZarvel({platform::programFolder(), platform::SingleInstance::defaultLockPath(),
+                        prompt, shell, nullptr, line.files});
   if (!started.zarvel) return started.exitCode;
   frmMain& window = started.zarvel->editor().window;
   application.setWindowIcon(window.windowIcon());

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // The floor for writing schemes: COUNT files of 297 bytes into DIR, each written to a
 // temporary file and renamed over its name, without fsync, and nothing else.
 #include <fcntl.h>

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Times zarvel-cli generating 20,000 schemes against a bare loop that only writes 20,000
 # files of 297 bytes the same way (temporary file + rename, no fsync), each run into a
 # fresh folder, and prints both rates and their ratio.

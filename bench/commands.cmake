@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 add_executable(zarvel_autogen_bench autogen/generate_and_save_bench.cpp)
 target_link_libraries(zarvel_autogen_bench PRIVATE zarvel_commands benchmark::benchmark)
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
 # Fuzzes each target for as long as asked, one after the other, from the seeds in the tree.
 # What each run learns is kept in BUILD/fuzz-corpus/TARGET for the next run; a failing input
 # is left in BUILD/fuzz-artifacts/ (keep it in tests/fuzz/corpus/TARGET once fixed).

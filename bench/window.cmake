@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Start-up yardstick: a bare Qt window of about the editor's size, and the X client that
 # times both from outside (startup/startup_vs_bare.sh compares the two).
 add_executable(zarvel_bare_window startup/bare_window.cpp)

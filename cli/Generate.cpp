@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <string>
 
 #include "cli/Commands.h"
-#include "generator/GenerateRandomScheme.h"
-#include "generator/GeneratedName.h"
 #include "cli/Progress.h"
 #include "cli/Utf8Path.h"
+#include "generator/GenerateRandomScheme.h"
+#include "generator/GeneratedName.h"
 #include "generator/RandomSource.h"
 
 namespace zarvelcli {

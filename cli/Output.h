@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
 #pragma once
 
 #include <array>
@@ -16,7 +17,9 @@ namespace zarvelcli {
 // and the stream that uses it goes bad.
 class CheckedOutput : public std::streambuf {
  public:
-  explicit CheckedOutput(std::FILE* file) : file_(file) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+  explicit CheckedOutput(std::FILE* file) : file_(file) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+  }
   CheckedOutput(const CheckedOutput&) = delete;
   CheckedOutput& operator=(const CheckedOutput&) = delete;
 

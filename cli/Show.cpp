@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <cstdio>
 #include <iomanip>
 #include <string>
@@ -57,7 +60,8 @@ void showText(const std::string& file, const SchemeRecord& record, std::ostream&
       out << signatureText(record);
     } else {
       out << static_cast<int>(record[field]);
-      if (field == Field::LandscapeObjects) out << "  (" << modSchemes::landscapeText(record[field]) << ')';
+      if (field == Field::LandscapeObjects)
+        out << "  (" << modSchemes::landscapeText(record[field]) << ')';
     }
     out << '\n';
   }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/AutoGeneration.h"
 
 #include <utility>
@@ -46,7 +49,8 @@ void AutoGeneration::tick() {
   }
   // Stopped before the message: its event loop must not run another tick.
   ticker_.stop();
-  prompt_.message(warning(QStringLiteral("Unknown error at automatic scheme generation. Stopping.")));
+  prompt_.message(
+      warning(QStringLiteral("Unknown error at automatic scheme generation. Stopping.")));
   emit untickAuto();
   autoClicked(false);
 }

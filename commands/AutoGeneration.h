@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
 #include <QObject>
@@ -5,8 +8,8 @@
 #include <functional>
 
 #include "commands/ModeSwitches.h"
-#include "platform/Prompt.h"
 #include "generator/RandomSource.h"
+#include "platform/Prompt.h"
 #include "platform/Ticker.h"
 
 namespace commands {
@@ -20,9 +23,8 @@ class AutoGeneration : public QObject {
  public:
   // `switches` is read afresh on every tick, so a change of mode applies to
   // the next file.
-  AutoGeneration(platform::Prompt& prompt, modSchemes::RandomSource& source,
-                 QString schemesFolder, std::function<ModeSwitches()> switches,
-                 QObject* parent = nullptr);
+  AutoGeneration(platform::Prompt& prompt, modSchemes::RandomSource& source, QString schemesFolder,
+                 std::function<ModeSwitches()> switches, QObject* parent = nullptr);
 
   // The click of the box, after the toolkit flipped it to `ticked`.
   void autoClicked(bool ticked);

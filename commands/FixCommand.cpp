@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/FixCommand.h"
 
-#include "core/Fixer.h"
 #include "commands/Messages.h"
+#include "core/Fixer.h"
 
 namespace commands {
 

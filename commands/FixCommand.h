@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
-#include "platform/Prompt.h"
 #include "core/SchemeRecord.h"
+#include "platform/Prompt.h"
 
 namespace commands {
 

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/GenerateAndSave.h"
 
-#include "generator/GeneratedName.h"
 #include "commands/Messages.h"
-#include "platform/Paths.h"
 #include "core/SchemeFile.h"
+#include "generator/GeneratedName.h"
+#include "platform/Paths.h"
 #include "platform/Shell.h"
 
 namespace commands {
@@ -24,7 +27,8 @@ GeneratedScheme GenerateAndSaveScheme(modSchemes::RandomSource& source,
 }
 
 std::optional<QString> RandomizeAndSave(platform::Prompt& prompt, modSchemes::RandomSource& source,
-                                        const QString& schemesFolder, const ModeSwitches& switches) {
+                                        const QString& schemesFolder,
+                                        const ModeSwitches& switches) {
   if (!platform::PathFileExists(schemesFolder)) {
     prompt.message(pathNotFoundMessage(schemesFolder));
     return std::nullopt;

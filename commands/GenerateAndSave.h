@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
 #include <QString>
@@ -5,8 +8,8 @@
 
 #include "commands/ModeSwitches.h"
 #include "core/SchemeFile.h"
-#include "platform/Prompt.h"
 #include "generator/RandomSource.h"
+#include "platform/Prompt.h"
 
 namespace commands {
 
@@ -19,8 +22,9 @@ struct GeneratedScheme {
   QString fileName;
   explicit operator bool() const { return written.ok; }
 };
-[[nodiscard]] GeneratedScheme GenerateAndSaveScheme(modSchemes::RandomSource& source, const QString& schemesFolder,
-                           const ModeSwitches& switches);
+[[nodiscard]] GeneratedScheme GenerateAndSaveScheme(modSchemes::RandomSource& source,
+                                                    const QString& schemesFolder,
+                                                    const ModeSwitches& switches);
 
 // The click of "Randomize && Save": one scheme, or the path message when the
 // folder is gone. A failed write says why, as "Save as..." does.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/Launchers.h"
 
 #include "commands/Messages.h"
@@ -9,9 +12,10 @@ void launch(platform::Shell& shell, platform::Prompt& prompt, const QString& pat
   const platform::OpenResult result = shell.open(path, QString());
   if (result) return;
   const QString shown = platform::readableName(path);
-  prompt.message(warning(joinLines({QStringLiteral("Cannot start ") + platform::fileNamePart(shown) +
-                                        QStringLiteral(": ") + result.failure,
-                                    QString(), shown})));
+  prompt.message(
+      warning(joinLines({QStringLiteral("Cannot start ") + platform::fileNamePart(shown) +
+                             QStringLiteral(": ") + result.failure,
+                         QString(), shown})));
 }
 
 void openSchemesFolder(platform::Shell& shell, const QString& schemesFolder,
@@ -23,15 +27,15 @@ void openSchemesFolder(platform::Shell& shell, const QString& schemesFolder,
 
 platform::Message aboutMessage() {
   const QString indent = QStringLiteral("   ");
-  return {QStringLiteral("#About"),
-          joinLines({QStringLiteral("#Author:"), indent + QStringLiteral("The Zarvel developers"),
-                     QString(), QStringLiteral("#My nicks on Wormnet:"),
-                     indent + QStringLiteral("zarvel"),
-                     indent + QStringLiteral("zarvel_dev [Team Zarvel]"), QString(),
-                     QStringLiteral("#My web-site:"), indent + QStringLiteral("https://zarvel.example"),
-                     QString(), QString(), QStringLiteral("GL  HF  GG  SEE YOU ;)")}),
-          platform::Icon::Information, platform::Buttons::AbortRetryIgnore,
-          platform::Answer::Retry};
+  return {
+      QStringLiteral("#About"),
+      joinLines({QStringLiteral("#Author:"), indent + QStringLiteral("The Zarvel developers"),
+                 QString(), QStringLiteral("#My nicks on Wormnet:"),
+                 indent + QStringLiteral("zarvel"),
+                 indent + QStringLiteral("zarvel_dev [Team Zarvel]"), QString(),
+                 QStringLiteral("#My web-site:"), indent + QStringLiteral("https://zarvel.example"),
+                 QString(), QString(), QStringLiteral("GL  HF  GG  SEE YOU ;)")}),
+      platform::Icon::Information, platform::Buttons::AbortRetryIgnore, platform::Answer::Retry};
 }
 
 void showAbout(platform::Prompt& prompt) { prompt.message(aboutMessage()); }

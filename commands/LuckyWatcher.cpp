@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/LuckyWatcher.h"
 
 #include <QLocale>
@@ -41,7 +44,8 @@ platform::Message luckyMessage(float r1, const QDateTime& now) {
        QStringLiteral("Today is the day, ") + dateTimeText(now) +
            QStringLiteral(", when we got ULTRAUNIQUE event: RND() = RND()!!!"),
        QStringLiteral("The VERY lucky number is ") + luckyNumberText(r1) +
-           QStringLiteral(". Remember it, do a screenshoot and send it to author of that program!")}));
+           QStringLiteral(
+               ". Remember it, do a screenshoot and send it to author of that program!")}));
 }
 
 }  // namespace commands

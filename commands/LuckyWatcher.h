@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
 #include <QDateTime>
@@ -5,8 +8,8 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Prompt.h"
 #include "generator/RandomSource.h"
+#include "platform/Prompt.h"
 #include "platform/Ticker.h"
 
 namespace commands {

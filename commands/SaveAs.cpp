@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/SaveAs.h"
 
-#include "core/Fingerprint.h"
-#include "platform/Paths.h"
 #include "commands/Messages.h"
+#include "core/Fingerprint.h"
 #include "core/SchemeFile.h"
+#include "platform/Paths.h"
 #include "platform/Shell.h"
 
 namespace commands {
@@ -12,19 +15,19 @@ namespace {
 
 QString proposedName(const QString& currentFileName, const modSchemes::SchemeRecord& record) {
   if (!currentFileName.isEmpty()) return currentFileName;
-  const QString padded = QStringLiteral("0000000") +
-                         QString::fromStdString(modSchemes::SchemeFingerprint(record));
+  const QString padded =
+      QStringLiteral("0000000") + QString::fromStdString(modSchemes::SchemeFingerprint(record));
   return padded.right(8);
 }
 
 // The name as a person reads it: a name taken over from a dropped file may hold bytes
 // that are not text.
 platform::Message overwriteQuestion(const QString& name) {
-  return {kTitle,
-          joinLines({QString(),
-                     QStringLiteral("File already exists:  ") + platform::readableName(name),
-                     QString(), QStringLiteral(" - Overwrite?")}),
-          platform::Icon::Information, platform::Buttons::YesNo, std::nullopt};
+  return {
+      kTitle,
+      joinLines({QString(), QStringLiteral("File already exists:  ") + platform::readableName(name),
+                 QString(), QStringLiteral(" - Overwrite?")}),
+      platform::Icon::Information, platform::Buttons::YesNo, std::nullopt};
 }
 
 }  // namespace
@@ -61,8 +64,8 @@ std::optional<QString> SaveSchemeAs(platform::Prompt& prompt, const QString& sch
       continue;
 
     modSchemes::stampHeader(record);
-    const modSchemes::WriteResult written =
-        modSchemes::writeSchemeFile(platform::toFsPath(path), record, modSchemes::Durability::Flushed);
+    const modSchemes::WriteResult written = modSchemes::writeSchemeFile(
+        platform::toFsPath(path), record, modSchemes::Durability::Flushed);
     if (!written) {
       prompt.message(writeError(QString::fromStdString(written.error)));
       return std::nullopt;

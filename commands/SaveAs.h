@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
 #include <QString>
 #include <optional>
 
 #include "commands/SchemeDocument.h"
-#include "platform/Prompt.h"
 #include "core/SchemeRecord.h"
+#include "platform/Prompt.h"
 
 namespace commands {
 

@@ -1,5 +1,6 @@
-// SPDX-FileCopyrightText: 2026 The Zarvel team
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/SchemeDocument.h"
 
 #include "commands/LandscapeObjects.h"
@@ -64,8 +65,8 @@ void SchemeDocument::resetWeapons() {
   SchemeRecord after = record_;
   for (int slot = modSchemes::kFirstSlot; slot <= modSchemes::kLastSlot; ++slot) {
     if (!modSchemes::isWeaponSlot(slot)) continue;
-    for (const WeaponField field : {WeaponField::Amount, WeaponField::Power, WeaponField::Delay,
-                                    WeaponField::BoxChance}) {
+    for (const WeaponField field :
+         {WeaponField::Amount, WeaponField::Power, WeaponField::Delay, WeaponField::BoxChance}) {
       after.weapon(slot, field) = 0;
     }
   }

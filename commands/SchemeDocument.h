@@ -1,5 +1,6 @@
-// SPDX-FileCopyrightText: 2026 The Zarvel team
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
 #include <QObject>
@@ -16,15 +17,24 @@ namespace commands {
 
 // The option bytes that are shown as check boxes: on when 1, off when 0.
 inline constexpr std::array<modSchemes::Field, 18> kFlagFields{
-    modSchemes::Field::Superweapons,     modSchemes::Field::TeamWeapons,
-    modSchemes::Field::AutomaticReplays, modSchemes::Field::ShowSuddenDeathTimer,
-    modSchemes::Field::DamageX2,         modSchemes::Field::WormsAreFixed,
-    modSchemes::Field::DonorCards,       modSchemes::Field::FakeMines,
-    modSchemes::Field::GrenadePowerup,   modSchemes::Field::ShotgunPowerup,
-    modSchemes::Field::ClusterPowerup,   modSchemes::Field::LongbowPowerup,
-    modSchemes::Field::GodMode,          modSchemes::Field::IndestructibleTerrain,
-    modSchemes::Field::Blood,            modSchemes::Field::AquaSheep,
-    modSchemes::Field::SheepInEveryBox,  modSchemes::Field::ManualWormsPlacement,
+    modSchemes::Field::Superweapons,
+    modSchemes::Field::TeamWeapons,
+    modSchemes::Field::AutomaticReplays,
+    modSchemes::Field::ShowSuddenDeathTimer,
+    modSchemes::Field::DamageX2,
+    modSchemes::Field::WormsAreFixed,
+    modSchemes::Field::DonorCards,
+    modSchemes::Field::FakeMines,
+    modSchemes::Field::GrenadePowerup,
+    modSchemes::Field::ShotgunPowerup,
+    modSchemes::Field::ClusterPowerup,
+    modSchemes::Field::LongbowPowerup,
+    modSchemes::Field::GodMode,
+    modSchemes::Field::IndestructibleTerrain,
+    modSchemes::Field::Blood,
+    modSchemes::Field::AquaSheep,
+    modSchemes::Field::SheepInEveryBox,
+    modSchemes::Field::ManualWormsPlacement,
 };
 
 // A whole record as the editor takes it over from `shown`: a flag that turns on reads 1 (one

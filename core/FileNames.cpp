@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "core/FileNames.h"
 
 #include <cstdint>
@@ -10,9 +13,7 @@ namespace {
 using Char = wchar_t;
 
 // Everything this looks for but the superscripts is below 0x80, where a wide unit is ASCII.
-std::uint32_t unit(Char ch) {
-  return static_cast<std::make_unsigned_t<Char>>(ch);
-}
+std::uint32_t unit(Char ch) { return static_cast<std::make_unsigned_t<Char>>(ch); }
 
 char asciiUpper(Char ch) {
   const std::uint32_t u = unit(ch);

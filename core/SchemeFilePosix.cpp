@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // The scheme file on Linux and other POSIX systems: names are bytes; a scheme is replaced
 // by rename, or rewritten where it lies when no file can stand beside it.
 #include <fcntl.h>
@@ -103,8 +106,7 @@ WriteResult rewriteInPlace(const std::filesystem::path& path, const SchemeRecord
   std::vector<std::uint8_t> old(std::min(oldSize, kKeptLimit));
   std::size_t kept = 0;
   while (kept < old.size()) {
-    const ssize_t got =
-        ::pread(fd, old.data() + kept, old.size() - kept, static_cast<off_t>(kept));
+    const ssize_t got = ::pread(fd, old.data() + kept, old.size() - kept, static_cast<off_t>(kept));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return fail(errno);
     if (got == 0) break;
@@ -127,7 +129,8 @@ WriteResult rewriteInPlace(const std::filesystem::path& path, const SchemeRecord
     if (back && durability == Durability::Flushed) back = ::fsync(fd) == 0;
     if (::close(fd) != 0) back = false;
     if (back) return writeFailure(platformText(error));
-    return writeFailure(platformText(error) + " (and the file's old content could not be put back)");
+    return writeFailure(platformText(error) +
+                        " (and the file's old content could not be put back)");
   };
 
   if (!writeAllAt(fd, record.bytes.data(), record.bytes.size(), written)) return restore(errno);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // The scheme file on Windows: names are UTF-16, taken through the \\?\ form; a scheme is
 // replaced by MoveFileExW, waiting a moment for a file that another program holds.
 #include <windows.h>

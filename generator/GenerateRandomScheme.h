@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
-#include "generator/RandomSource.h"
 #include "core/SchemeRecord.h"
+#include "generator/RandomSource.h"
 
 namespace modSchemes {
 

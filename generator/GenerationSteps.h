@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
 #include <array>
 
+#include "core/SchemeRecord.h"
 #include "generator/GenerateRandomScheme.h"
 #include "generator/RandomSource.h"
-#include "core/SchemeRecord.h"
 
 namespace modSchemes {
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <array>
 #include <cstdint>
 
@@ -169,8 +172,8 @@ void RollRow(SchemeRecord& record, RandomSource& source, const SlotRule& rule, G
 
   // The chance is drawn even without overkill, which keeps the draw count fixed.
   const bool strong = Chance(source, kPowerChance[group]) && overkill;
-  const std::int32_t power = strong ? RandomUpTo(source, rule.slot == kJetPack ? 250 : 14) + 5
-                                    : RandomUpTo(source, 4);
+  const std::int32_t power =
+      strong ? RandomUpTo(source, rule.slot == kJetPack ? 250 : 14) + 5 : RandomUpTo(source, 4);
   Put(record, rule.slot, WeaponField::Power, power);
 
   if (mode != GenerationMode::WalkForWeapons) {

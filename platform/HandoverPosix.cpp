@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // The hand-over on Linux: a local socket in the user's own runtime folder that takes
 // messages from its own user only.
 #include <poll.h>
@@ -122,9 +125,7 @@ struct Gate {
 class Incoming : public QObject {
  public:
   Incoming(int connection, Gate& listener)
-      : listener_(listener),
-        connection_(connection),
-        notifier_(connection, QSocketNotifier::Read) {
+      : listener_(listener), connection_(connection), notifier_(connection, QSocketNotifier::Read) {
     connect(&notifier_, &QSocketNotifier::activated, this, &Incoming::read);
     // The cut-off is this object's own timer: it cannot outlive it.
     cutOff_.setSingleShot(true);

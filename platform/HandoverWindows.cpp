@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // The hand-over on Windows: a named pipe that only the user who runs the copy may open.
 #include <windows.h>
 // after windows.h, whose types it uses
@@ -26,7 +29,6 @@ using handover::remainingMs;
 using modSchemes::Handle;
 
 namespace {
-
 
 struct LocalFreer {
   void operator()(void* memory) const { ::LocalFree(memory); }
@@ -211,9 +213,9 @@ struct HandoverServer::Listener {
   HandoverServer* server = nullptr;
   std::wstring name;
   LocalMemory descriptor;
-  int opened = 0;                  // instances of ours whose pipe is open
-  std::vector<Instance*> served;   // those a sender came to
-  bool waitingForRoom = false;     // the next instance waits until one is dropped
+  int opened = 0;                 // instances of ours whose pipe is open
+  std::vector<Instance*> served;  // those a sender came to
+  bool waitingForRoom = false;    // the next instance waits until one is dropped
   std::vector<Instance*> droppedInstances;
   QTimer reopen;  // tries again to make an instance after the system refused one
   QTimer shed;    // while every place is taken: drops senders that have had their chance

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
@@ -88,8 +91,8 @@ QByteArray toFsName(const QString& text) {
   bytes.reserve(text.size());
   qsizetype start = 0;
   for (qsizetype i = 0; i <= text.size(); ++i) {
-    const bool standIn = i < text.size() && isByteStandIn(text[i]) &&
-                         (i == 0 || !text[i - 1].isHighSurrogate());
+    const bool standIn =
+        i < text.size() && isByteStandIn(text[i]) && (i == 0 || !text[i - 1].isHighSurrogate());
     if (i < text.size() && !standIn) continue;
     bytes += QFile::encodeName(text.mid(start, i - start));
     if (standIn) bytes += static_cast<char>(text[i].unicode() - kByteBase);
@@ -176,7 +179,8 @@ QStringList programArguments(int argc, char** argv) {
 QString programFolder() {
 #ifndef Q_OS_WIN
   const std::filesystem::path program = modSchemes::runningProgramFile();
-  if (!program.empty()) return fromFsName(QByteArray::fromStdString(program.parent_path().native()));
+  if (!program.empty())
+    return fromFsName(QByteArray::fromStdString(program.parent_path().native()));
 #endif
   return QCoreApplication::applicationDirPath();
 }
@@ -227,8 +231,8 @@ QString readableName(const QString& name) {
       ++i;
       continue;
     }
-    if (c.isSurrogate() || c.category() == QChar::Other_Control ||
-        c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+    if (c.isSurrogate() || c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator) {
       readable[i] = QChar::ReplacementCharacter;
     }
   }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // The single copy on Linux: a lock file that a copy which died never keeps.
 #include <QLockFile>
 
@@ -10,8 +13,7 @@ struct SingleInstance::Lock {
   QLockFile file;
 };
 
-SingleInstance::SingleInstance(const QString& lockPath)
-    : lock_(std::make_unique<Lock>(lockPath)) {
+SingleInstance::SingleInstance(const QString& lockPath) : lock_(std::make_unique<Lock>(lockPath)) {
   // Age never makes a lock stale; a dead holder does.
   lock_->file.setStaleLockTime(0);
   acquired_ = lock_->file.tryLock(0);

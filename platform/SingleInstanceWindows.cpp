@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // The single copy on Windows: a per-user named mutex (Wine reuses process ids, so a lock
 // file naming one would not do).
 #include <windows.h>

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 zarvel_add_test(zarvel_app_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app/CaptionTest.cpp

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 zarvel_add_test(commands_tests QT_CORE
   SOURCES
     commands/ModeSwitchesTest.cpp

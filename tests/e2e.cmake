@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 if(TARGET zarvel AND TARGET zarvel-cli)
   add_executable(zarvel_drag_source ${CMAKE_CURRENT_LIST_DIR}/e2e/DragSource.cpp)
   target_link_libraries(zarvel_drag_source PRIVATE Qt6::Widgets)

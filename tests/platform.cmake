@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Holds the single-copy lock in a process of its own until it is killed.
 add_executable(zarvel_lock_holder ${CMAKE_CURRENT_LIST_DIR}/platform/LockHolder.cpp)
 target_link_libraries(zarvel_lock_holder PRIVATE zarvel_platform)

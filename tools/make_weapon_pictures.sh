@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Draws the 63 weapon pictures (30 x 30, 8 bits per pixel, one per weapon slot)
 # and the window icon. The outputs are committed; run this again only to
 # change the drawings.

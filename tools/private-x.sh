@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Sourced by the scripts that drive the real window: a private X server, a
 # private lock folder and a scratch folder, all gone when the script exits.
 #   private_x_start        sets $work, DISPLAY, QT_QPA_PLATFORM and XDG_RUNTIME_DIR

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
 # The whole Linux test suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # real-window tests and a short run of every fuzz target included, in build-sanitize/.
 # Needs clang-14 and libclang-rt-14-dev beside the usual test packages. Lean on purpose:

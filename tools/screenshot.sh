@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Screenshots of both pages of the real window under a private Xvfb, written
 # to docs/screenshots/main-options.png and docs/screenshots/weapons.png.
 #

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "window/ControlTables.h"
 
 namespace controls {
@@ -77,7 +80,5 @@ const std::array<WeaponColumn, 4> kWeaponColumns{{
     {WeaponField::Delay, "Delay. 0...9", "delay"},
     {WeaponField::BoxChance, "Box chance. 0...5", "box chance"},
 }};
-
-
 
 }  // namespace controls

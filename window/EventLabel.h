@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
 #include <QLabel>
@@ -14,7 +17,7 @@ class EventLabel : public QLabel {
  signals:
   void moved();
   void released(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-  void clicked();  // left button pressed and released on the label
+  void clicked();            // left button pressed and released on the label
   void keyPressed(int key);  // while the label has the keyboard
 
  protected:

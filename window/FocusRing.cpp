@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "window/FocusRing.h"
 
 #include <QApplication>
@@ -11,12 +14,12 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setGeometry(window->rect());
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { follow(now); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
 }
 
 void FocusRing::follow(QWidget* focus) {
-  const bool ours = focus != nullptr && focus != parentWidget() && parentWidget()->isAncestorOf(focus);
+  const bool ours =
+      focus != nullptr && focus != parentWidget() && parentWidget()->isAncestorOf(focus);
   target_ = ours ? focus : nullptr;
   const QRect ring = target_ ? ringAround(target_) : QRect();
   if (ring == shown_) return;
@@ -37,5 +40,6 @@ void FocusRing::paintEvent(QPaintEvent*) {
   QPen pen(palette().color(QPalette::Highlight), kWidth);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
-  painter.drawRect(QRectF(shown_).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+  painter.drawRect(
+      QRectF(shown_).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
 }

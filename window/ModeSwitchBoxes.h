@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
 #include <QObject>
@@ -15,10 +18,10 @@ class ModeSwitchBoxes : public QObject {
   Q_OBJECT
  public:
   struct Boxes {
-    QCheckBox* defaultMode;  // D
-    QCheckBox* noWeapons;    // N
+    QCheckBox* defaultMode;     // D
+    QCheckBox* noWeapons;       // N
     QCheckBox* walkForWeapons;  // W
-    QCheckBox* overkill;     // O
+    QCheckBox* overkill;        // O
   };
   ModeSwitchBoxes(const Boxes& boxes, QObject* parent);
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "window/frmMain.h"
 
 #include <QApplication>
@@ -10,6 +13,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "platform/Shell.h"
+#include "resources/ZarvelResources.h"
 #include "window/ControlTables.h"
 #include "window/EventLabel.h"
 #include "window/FocusRing.h"
@@ -19,8 +24,6 @@
 #include "window/ValueBox.h"
 #include "window/WeaponGrid.h"
 #include "window/WidgetLook.h"
-#include "resources/ZarvelResources.h"
-#include "platform/Shell.h"
 
 namespace {
 
@@ -279,7 +282,8 @@ void frmMain::disableWhatIsMissing(const WindowStart& start) {
     for (const std::size_t row : {kSaveRandom, kAuto, kSave}) plain(row)->setEnabled(false);
   }
   for (std::size_t i = 0; i < commands::kLaunchers.size(); ++i) {
-    if (!start.launcherFound[i]) plain(plainIndex(commands::kLaunchers[i].button))->setEnabled(false);
+    if (!start.launcherFound[i])
+      plain(plainIndex(commands::kLaunchers[i].button))->setEnabled(false);
   }
 }
 
@@ -322,8 +326,9 @@ void frmMain::SetUpWindow() {
 
 void frmMain::showWeaponPictures() {
   if (!weapons_[1].picture->pixmap().isNull()) return;
-  weapongrid::forEachWeaponSlot(
-      [this](int s) { weapons_[s].picture->setPixmap(QPixmap::fromImage(zarvelPicture(weaponPicture(s)))); });
+  weapongrid::forEachWeaponSlot([this](int s) {
+    weapons_[s].picture->setPixmap(QPixmap::fromImage(zarvelPicture(weaponPicture(s))));
+  });
 }
 
 void frmMain::switchPage() {

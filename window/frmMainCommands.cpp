@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <array>
@@ -28,9 +31,10 @@ void frmMain::buildCommands() {
   platform::Prompt& prompt = services_.prompt;
   const QString& schemesFolder = services_.paths.schemesFolder;
 
-  modeSwitches_ = new ModeSwitchBoxes({plain<QCheckBox>(kDefaultMode), plain<QCheckBox>(kNoWeapons),
-                                       plain<QCheckBox>(kWalkForWeapons), plain<QCheckBox>(kOverkill)},
-                                      this);
+  modeSwitches_ =
+      new ModeSwitchBoxes({plain<QCheckBox>(kDefaultMode), plain<QCheckBox>(kNoWeapons),
+                           plain<QCheckBox>(kWalkForWeapons), plain<QCheckBox>(kOverkill)},
+                          this);
   connect(plain<QPushButton>(kRandomize), &QPushButton::clicked, this, &frmMain::Randomize);
   auto* keys = new WindowKeys(this, [this](const QKeyEvent& key) { return keyboardWalk(key); });
   connect(keys, &WindowKeys::randomizeReleased, this, &frmMain::Randomize);
@@ -42,13 +46,13 @@ void frmMain::buildCommands() {
   connect(plain<QPushButton>(kFixer), &QPushButton::clicked, this, &frmMain::fixCurrentScheme);
 
   auto* saveRandom = plain<QPushButton>(kSaveRandom);
-  connect(saveRandom, &QPushButton::clicked, this, [this, saveRandom, &source, &prompt,
-                                                    &schemesFolder] {
-    const std::optional<QString> saved =
-        commands::RandomizeAndSave(prompt, source, schemesFolder, modeSwitches_->switches());
-    // Where a screen reader finds what the click wrote.
-    if (saved) saveRandom->setAccessibleDescription(QStringLiteral("Saved ") + *saved);
-  });
+  connect(saveRandom, &QPushButton::clicked, this,
+          [this, saveRandom, &source, &prompt, &schemesFolder] {
+            const std::optional<QString> saved = commands::RandomizeAndSave(
+                prompt, source, schemesFolder, modeSwitches_->switches());
+            // Where a screen reader finds what the click wrote.
+            if (saved) saveRandom->setAccessibleDescription(QStringLiteral("Saved ") + *saved);
+          });
 
   autoGeneration_ = new commands::AutoGeneration(
       prompt, source, schemesFolder, [this] { return modeSwitches_->switches(); }, this);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <QPushButton>
 
 #include "commands/LandscapeObjects.h"
@@ -40,8 +43,8 @@ landscape::Button buttonOf(Qt::MouseButton button) {
 void frmMain::landminesReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
   const bool modifier =
       (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-  const auto byte = landscape::afterClick(
-      document_.record()[modSchemes::Field::LandscapeObjects], buttonOf(button), modifier);
+  const auto byte = landscape::afterClick(document_.record()[modSchemes::Field::LandscapeObjects],
+                                          buttonOf(button), modifier);
   if (byte) document_.setOption(modSchemes::Field::LandscapeObjects, *byte);
 }
 
@@ -52,7 +55,8 @@ void frmMain::ActivateOptionBox(std::optional<int> index) {
     ValueBox* box = optionBoxes_[i];
     // The pointer takes the row away from a box that has the keyboard: the keyboard goes where
     // a box that loses it sends it.
-    if (box->isActive() && box->hasFocus() && !walking_) plain(kRandomize)->setFocus(Qt::OtherFocusReason);
+    if (box->isActive() && box->hasFocus() && !walking_)
+      plain(kRandomize)->setFocus(Qt::OtherFocusReason);
     box->setActive(false);
   }
   if (index) optionBoxes_[*index]->setActive(true);
@@ -78,8 +82,7 @@ void frmMain::optionBoxEdited(int index) {
   ValueBox* box = optionBoxes_[index];
   const int value = numbertext::mainOptionValue(numberIn(box));
   normalise(box, value);
-  document_.setOption(kOptionRows[index].field, static_cast<std::uint8_t>(value),
-                      stepGroupOf(box));
+  document_.setOption(kOptionRows[index].field, static_cast<std::uint8_t>(value), stepGroupOf(box));
 }
 
 void frmMain::weaponBoxEdited(int slot, int column) {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -20,9 +23,8 @@ using namespace controls;
 constexpr std::size_t kWeaponsOption = plainIndex("bOption(1)");
 constexpr std::array<std::size_t, 4> kTopStrip{plainIndex("cmdAbout"), plainIndex("cmdDuskwin"),
                                                plainIndex("cmdMirkolt"), plainIndex("cmdStart")};
-constexpr std::array<std::size_t, 8> kPageCommands{kRandomize,  kSaveRandom, kWalkForWeapons,
-                                                   kDefaultMode, kOverkill,  kNoWeapons,
-                                                   kAuto,       kSave};
+constexpr std::array<std::size_t, 8> kPageCommands{
+    kRandomize, kSaveRandom, kWalkForWeapons, kDefaultMode, kOverkill, kNoWeapons, kAuto, kSave};
 
 Qt::KeyboardModifiers held(const QKeyEvent& key) {
   return key.modifiers() &
@@ -65,7 +67,8 @@ std::vector<QWidget*> frmMain::focusOrder() const {
     order.push_back(plain(kWeaponsOption));
   }
   for (std::size_t row : kTopStrip) order.push_back(plain(row));
-  std::erase_if(order, [this](const QWidget* w) { return !w->isVisibleTo(this) || !w->isEnabled(); });
+  std::erase_if(order,
+                [this](const QWidget* w) { return !w->isVisibleTo(this) || !w->isEnabled(); });
   return order;
 }
 
@@ -126,8 +129,9 @@ void frmMain::moveFocus(bool forward) {
   if (order.empty()) return;
   const auto count = static_cast<std::ptrdiff_t>(order.size());
   const auto at = std::find(order.begin(), order.end(), QApplication::focusWidget());
-  std::ptrdiff_t next = at == order.end() ? (forward ? 0 : count - 1)
-                                          : (at - order.begin() + (forward ? 1 : count - 1)) % count;
+  std::ptrdiff_t next = at == order.end()
+                            ? (forward ? 0 : count - 1)
+                            : (at - order.begin() + (forward ? 1 : count - 1)) % count;
   focusByKey(order[static_cast<std::size_t>(next)],
              forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
@@ -151,7 +155,8 @@ bool frmMain::moveInGrid(int key) {
   if (key == Qt::Key_Right) column = std::min(column + 1, 3);
   const int step = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
   if (step != 0) {
-    for (int s = *slot + step; s >= modSchemes::kFirstSlot && s <= modSchemes::kLastSlot; s += step) {
+    for (int s = *slot + step; s >= modSchemes::kFirstSlot && s <= modSchemes::kLastSlot;
+         s += step) {
       if (modSchemes::isWeaponSlot(s)) {
         target = s;
         break;
@@ -165,7 +170,7 @@ bool frmMain::moveInGrid(int key) {
 // The other page, with the keyboard on its switch.
 void frmMain::switchPageByKey() {
   auto* other = plain<QRadioButton>(plain<QRadioButton>(kMainOptions)->isChecked() ? kWeaponsOption
-                                                                                  : kMainOptions);
+                                                                                   : kMainOptions);
   other->setChecked(true);
   focusByKey(other, Qt::ShortcutFocusReason);
 }

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Automatic generation against the timer's own ceiling, under a private Xvfb:
 # the real editor with "Auto" ticked by xdotool for N seconds, counting the
 # files it saved, side by side with a bare Qt program whose one 1 ms timer

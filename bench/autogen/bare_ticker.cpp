@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // The yardstick for automatic generation and for the idle window: a bare Qt
 // program with a small window and one 1 ms timer that only counts its ticks.
 // Runs for the given seconds (default 10), then prints "ticks <n> ms <elapsed>".

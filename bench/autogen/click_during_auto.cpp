@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // How soon the window answers a click while "Auto" is saving a scheme on
 // every tick: real clicks on "Randomize", sent through the X server with
 // xdotool, against the times of the ticks around them. Needs an X server and
@@ -21,8 +24,8 @@
 #include <thread>
 #include <vector>
 
-#include "commands/AutoGeneration.h"
 #include "bench/support/ProbeWindow.h"
+#include "commands/AutoGeneration.h"
 #include "window/frmMain.h"
 
 namespace {

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Processor time of the idle editor (only the lucky-number watcher ticking)
 # against a bare Qt program with one 1 ms timer, both shown under a private
 # Xvfb and measured over the same 10 seconds from utime + stime in

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # The hand-over under a flood of senders of the same user that connect, send 64 KB and
 # hang, measured on the real editor (offscreen, private lock folder):
 #  1. resident memory before and after 5,000 such senders (after they are dropped);

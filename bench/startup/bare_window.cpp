@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // The yardstick for the editor's start-up: a fixed window of about as many plain widgets
 // as the editor has (line edits, picture labels, check boxes), and nothing else.
 #include <QApplication>
@@ -40,7 +43,8 @@ int main(int argc, char** argv) {
          label->setPixmap(picture);
          return label;
        }},
-      {40, 60, [](QWidget* p, int i) { return new QCheckBox(QStringLiteral("Flag %1").arg(i), p); }},
+      {40, 60,
+       [](QWidget* p, int i) { return new QCheckBox(QStringLiteral("Flag %1").arg(i), p); }},
   }};
   int x = 4;
   int y = 4;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // How long the first switch to "Weapons" takes, the page's pictures decoded then: a real
 // click on its option button, sent through the X server with xdotool, timed from the
 // button's mouse release to the end of the repaint that shows the page. Needs an X
@@ -78,7 +81,8 @@ int main(int argc, char** argv) {
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (!clock.done || !clicked) return;
     poll.stop();
-    std::printf("%.2f %.2f\n", millis(clock.painted - clock.released), millis(clock.painted - sent));
+    std::printf("%.2f %.2f\n", millis(clock.painted - clock.released),
+                millis(clock.painted - sent));
     application.quit();
   });
   // Mapped and settled first; then the pointer rests on the option and clicks.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # The first switch to "Weapons" under a private Xvfb: zarvel_first_switch clicks the
 # page's option button with xdotool in a fresh window, once per run, and times the
 # release to the end of the repaint that shows the page. Prints every run and the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // Starts a program and watches the X server for it: how long until its first top-level
 // window is mapped, and its peak memory a second later. Nothing inside the program is
 // asked; the display must be one that no other client maps windows on.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
 #include <QDir>
@@ -8,12 +11,12 @@
 #include <optional>
 #include <string>
 
+#include "app/Application.h"
+#include "app/Editor.h"
 #include "generator/RandomSource.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/Shell.h"
-#include "app/Application.h"
-#include "app/Editor.h"
 #include "window/frmMain.h"
 
 // What the window needs of the desktop, for probes that drive it: messages go to
@@ -42,7 +45,8 @@ class NoShell : public platform::Shell {
 struct ProbeWindow {
   bool prepared = app::prepareApplication().isEmpty();
   QTemporaryDir game;
-  bool ready = prepared && game.isValid() && QDir(game.path()).mkpath(QStringLiteral("User/Schemes"));
+  bool ready =
+      prepared && game.isValid() && QDir(game.path()).mkpath(QStringLiteral("User/Schemes"));
   modSchemes::MersenneSource source{modSchemes::clockSeed()};
   QuietPrompt prompt;
   NoShell shell;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "platform/desktop/DialogPrompt.h"
 
 #include <QLabel>
@@ -80,14 +83,12 @@ std::unique_ptr<QMessageBox> DialogPrompt::messageBox(const Message& message) co
   box->setWindowTitle(message.title);
   box->setTextFormat(Qt::PlainText);
   box->setText(plainLines(message.text));
-  box->setIcon(message.icon == Icon::Information ? QMessageBox::Information
-                                                 : QMessageBox::Warning);
+  box->setIcon(message.icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning);
   const std::vector<Answer> answers = answersFor(message.buttons);
   // A default outside the box's buttons falls back to its first button.
   const Answer wanted = message.defaultButton.value_or(answers.front());
   const Answer preselected =
-      std::find(answers.begin(), answers.end(), wanted) != answers.end() ? wanted
-                                                                         : answers.front();
+      std::find(answers.begin(), answers.end(), wanted) != answers.end() ? wanted : answers.front();
   // Abort, Retry, Ignore read in that order everywhere: as standard buttons
   // each platform would sort them by role (Retry, Ignore, Abort on Linux).
   // Buttons of one role keep the order they were added in on every platform.

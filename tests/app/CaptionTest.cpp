@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,10 +63,12 @@ TEST(Caption, ShowsTitleVersionAndCredit) {
   const QString credit = app::creditText();
   EXPECT_EQ(app::titleText(), QStringLiteral("Zarvel"));
   EXPECT_FALSE(credit.trimmed().isEmpty());
-  for (const QChar c : credit) EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7f) << int(c.unicode());
+  for (const QChar c : credit)
+    EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7f) << int(c.unicode());
   const app::ProgramVersion v = app::kProgramVersion;
-  EXPECT_EQ(app::windowCaption(),
-            QStringLiteral("Zarvel v%1.%2.%3 by ").arg(v.major).arg(v.minor).arg(v.revision) + credit);
+  EXPECT_EQ(
+      app::windowCaption(),
+      QStringLiteral("Zarvel v%1.%2.%3 by ").arg(v.major).arg(v.minor).arg(v.revision) + credit);
 }
 
 TEST(Caption, PercentSignsInTheTextsStayAsTheyAre) {

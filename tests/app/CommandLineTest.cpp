@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -55,13 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"UnknownShortOption", {"my.wsc", "-x"}, Request::Refuse, {}, "-x"},
         LineCase{"HelpWithAValue", {"--help=all"}, Request::Refuse, {}, "--help=all"},
         LineCase{"VersionSpelledShort", {"-version"}, Request::Refuse, {}, "-version"},
-        LineCase{"OptionOfTheToolkit", {"-platform", "offscreen"}, Request::Refuse, {},
-                 "-platform"},
+        LineCase{
+            "OptionOfTheToolkit", {"-platform", "offscreen"}, Request::Refuse, {}, "-platform"},
         LineCase{"DoubleDashEndsOptions", {"--", "-x.wsc"}, Request::Edit, {"-x.wsc"}, {}},
-        LineCase{"RequestsAfterDoubleDashAreNames", {"--", "--help", "--"}, Request::Edit,
-                 {"--help", "--"}, {}},
-        LineCase{"NameBeforeDoubleDash", {"a.wsc", "--", "-b.wsc"}, Request::Edit,
-                 {"a.wsc", "-b.wsc"}, {}}),
+        LineCase{"RequestsAfterDoubleDashAreNames",
+                 {"--", "--help", "--"},
+                 Request::Edit,
+                 {"--help", "--"},
+                 {}},
+        LineCase{"NameBeforeDoubleDash",
+                 {"a.wsc", "--", "-b.wsc"},
+                 Request::Edit,
+                 {"a.wsc", "-b.wsc"},
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnswerOf, HelpAndVersionGoToStandardOutputAndSucceed) {

@@ -1,15 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QFileInfo>
-#include <QSignalSpy>
-#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -24,14 +27,14 @@
 #include <cstring>
 #endif
 
-#include "support/RecordingShell.h"
-#include "core/SchemeRecord.h"
-#include "support/ScriptedPrompt.h"
-#include "support/ScriptedSource.h"
 #include "app/Editor.h"
 #include "app/Startup.h"
 #include "app/ZarvelVersion.h"
+#include "core/SchemeRecord.h"
 #include "platform/Handover.h"
+#include "support/RecordingShell.h"
+#include "support/ScriptedPrompt.h"
+#include "support/ScriptedSource.h"
 #include "window/frmMain.h"
 
 namespace {
@@ -53,12 +56,12 @@ struct StartCase {
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
-const char* const kLaunchers[] = {"cmdSave", "cmdSaveRnd", "chkAutoGen",
+const char* const kLaunchers[] = {"cmdSave",  "cmdSaveRnd", "chkAutoGen",
                                   "cmdStart", "cmdMirkolt", "cmdDuskwin"};
 
 std::map<const char*, bool> enabledStates(bool save, bool game, bool mirkolt, bool duskwin) {
-  return {{"cmdSave", save},     {"cmdSaveRnd", save},     {"chkAutoGen", save},
-          {"cmdStart", game},    {"cmdMirkolt", mirkolt}, {"cmdDuskwin", duskwin}};
+  return {{"cmdSave", save},  {"cmdSaveRnd", save},    {"chkAutoGen", save},
+          {"cmdStart", game}, {"cmdMirkolt", mirkolt}, {"cmdDuskwin", duskwin}};
 }
 
 // Notes, at the moment of each message, whether the window was on screen.
@@ -166,22 +169,26 @@ TEST_P(StartupInFolder, DisablesWhatIsMissingAndWarnsOnlyOfTheSchemeFolder) {
   EXPECT_FALSE(prompt.windowShownAtMessage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, StartupInFolder,
-    testing::Values(
-        StartCase{"Complete", {true, Entry::File, true, true},
-                  enabledStates(true, true, true, true)},
-        StartCase{"GameWithoutCompanions", {true, Entry::File, false, false},
-                  enabledStates(true, true, false, false)},
-        StartCase{"GameIsAFolder", {true, Entry::Folder, false, true},
-                  enabledStates(true, true, false, true)},
-        StartCase{"NoGame", {true, Entry::Missing, true, false},
-                  enabledStates(true, false, true, false)},
-        StartCase{"NoSchemeFolder", {false, Entry::File, true, true},
-                  enabledStates(false, true, true, true)},
-        StartCase{"EmptyFolder", {false, Entry::Missing, false, false},
-                  enabledStates(false, false, false, false)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Folders, StartupInFolder,
+                         testing::Values(StartCase{"Complete",
+                                                   {true, Entry::File, true, true},
+                                                   enabledStates(true, true, true, true)},
+                                         StartCase{"GameWithoutCompanions",
+                                                   {true, Entry::File, false, false},
+                                                   enabledStates(true, true, false, false)},
+                                         StartCase{"GameIsAFolder",
+                                                   {true, Entry::Folder, false, true},
+                                                   enabledStates(true, true, false, true)},
+                                         StartCase{"NoGame",
+                                                   {true, Entry::Missing, true, false},
+                                                   enabledStates(true, false, true, false)},
+                                         StartCase{"NoSchemeFolder",
+                                                   {false, Entry::File, true, true},
+                                                   enabledStates(false, true, true, true)},
+                                         StartCase{"EmptyFolder",
+                                                   {false, Entry::Missing, false, false},
+                                                   enabledStates(false, false, false, false)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, ShowsTheDefaultRecordUnderItsCaption) {
   lay({true, Entry::File, false, false});
@@ -272,7 +279,8 @@ TEST_F(Startup, AFileThatReachesNoRunningCopyIsToldAndFailsTheStart) {
 TEST_F(Startup, NothingDrawsFromTheSourceBeforeStartUpHasEnded) {
   LingeringPrompt prompt;  // no scheme folder: the warning is open a while
   testsupport::ScriptedSource source({0.5f});
-  const auto zarvel = app::startZarvel({game.path(), lockPath(), prompt, shell, &source, {}}).zarvel;
+  const auto zarvel =
+      app::startZarvel({game.path(), lockPath(), prompt, shell, &source, {}}).zarvel;
   ASSERT_NE(zarvel, nullptr);
   EXPECT_EQ(prompt.messages.size(), 1u);
   EXPECT_EQ(source.taken(), 0u);
@@ -280,8 +288,12 @@ TEST_F(Startup, NothingDrawsFromTheSourceBeforeStartUpHasEnded) {
 
 TEST_F(Startup, RunsWhenTheLockCannotBeMadeAtAll) {
   testsupport::ScriptedPrompt prompt;
-  const auto zarvel = app::startZarvel({game.path(), locks.filePath(QStringLiteral("gone/zarvel.lock")),
-                                        prompt, shell, nullptr, {}})
+  const auto zarvel = app::startZarvel({game.path(),
+                                        locks.filePath(QStringLiteral("gone/zarvel.lock")),
+                                        prompt,
+                                        shell,
+                                        nullptr,
+                                        {}})
                           .zarvel;
   EXPECT_NE(zarvel, nullptr);
 }
@@ -296,9 +308,10 @@ TEST_F(Startup, NextStartRunsOnceTheFirstCopyHasEnded) {
 QString rejectionOf(const QStringList& paths) {
   QStringList names;
   for (const QString& path : paths) names << QDir::toNativeSeparators(path);
-  return QStringLiteral("%1\r\n%2\r\n\r\n - not a scheme file\r\n - file size missmatch [<> "
-                        "297/221 bytes]\r\n - corrupted file header\r\n\r\nThis editor works OK "
-                        "with a 3.6.31.0 WA version and higher")
+  return QStringLiteral(
+             "%1\r\n%2\r\n\r\n - not a scheme file\r\n - file size missmatch [<> "
+             "297/221 bytes]\r\n - corrupted file header\r\n\r\nThis editor works OK "
+             "with a 3.6.31.0 WA version and higher")
       .arg(paths.size() == 1 ? QStringLiteral("Cannot deal with this one:")
                              : QStringLiteral("Cannot deal with these:"),
            names.join(QStringLiteral("\r\n")));
@@ -339,7 +352,7 @@ class OpenByName : public Startup {
 struct FileCase {
   const char* name;
   std::function<QString(const QTemporaryDir&)> make;  // the argument given
-  int turnTime;                                        // -1: refused with the message
+  int turnTime;                                       // -1: refused with the message
 };
 
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
@@ -365,8 +378,7 @@ TEST_P(StartedWithAFile, LoadsItAsADropOnceTheWindowShows) {
 
   if (c.turnTime < 0) {
     ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].text,
-              rejectionOf({QFileInfo(argument).absoluteFilePath()}));
+    EXPECT_EQ(prompt.messages[0].text, rejectionOf({QFileInfo(argument).absoluteFilePath()}));
     EXPECT_TRUE(prompt.windowShownAtMessage);
     EXPECT_TRUE(document.fileName().isEmpty());
     EXPECT_EQ(document.record()[modSchemes::Field::TurnTime], 0);
@@ -470,9 +482,8 @@ TEST_F(HandOver, SendersOfGarbageOrNothingAreIgnored) {
   QLocalSocket silent;  // connects and never sends nor closes
   silent.connectToServer(name);
   ASSERT_TRUE(silent.waitForConnected(1000));
-  for (const QByteArray& garbage :
-       {QByteArray("\xff\xfe not text"), QByteArray("relative.wsc"), QByteArray(),
-        QByteArray(platform::kHandoverLimit + 10, '/')}) {
+  for (const QByteArray& garbage : {QByteArray("\xff\xfe not text"), QByteArray("relative.wsc"),
+                                    QByteArray(), QByteArray(platform::kHandoverLimit + 10, '/')}) {
     QLocalSocket sender;
     sender.connectToServer(name);
     ASSERT_TRUE(sender.waitForConnected(1000));

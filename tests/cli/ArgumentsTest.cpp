@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cli/Arguments.h"
 #include "CliRun.h"
+#include "cli/Arguments.h"
 
 namespace zarvelcli {
 namespace {

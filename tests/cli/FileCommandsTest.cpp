@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -215,15 +218,15 @@ TEST_P(FixFailures, NothingIsWritten) {
   EXPECT_EQ(readBytes(dir / row.file), input);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FixFailures,
-    testing::Values(FixFailureRow{"input_not_a_scheme", "v3.wsc", "out.wsc",
-                                  "version byte is not 1 or 2", false},
-                    FixFailureRow{"missing_output_folder", "old.wsc", "nowhere/out.wsc",
-                                  "No such file or directory", true},
-                    FixFailureRow{"output_is_a_folder", "old.wsc", "folder.wsc", "Is a directory",
-                                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, FixFailures,
+                         testing::Values(FixFailureRow{"input_not_a_scheme", "v3.wsc", "out.wsc",
+                                                       "version byte is not 1 or 2", false},
+                                         FixFailureRow{"missing_output_folder", "old.wsc",
+                                                       "nowhere/out.wsc",
+                                                       "No such file or directory", true},
+                                         FixFailureRow{"output_is_a_folder", "old.wsc",
+                                                       "folder.wsc", "Is a directory", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct NameRow {
   const char* name;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -46,7 +49,7 @@ class GenerateModes : public testing::TestWithParam<ModeRow> {};
 
 TEST_P(GenerateModes, NamesCarryTheModeAndTheFilesOwnFingerprint) {
   TempDir dir;
-  std::vector<std::string> args = {"generate", "--count",          "40", "--seed", "99",
+  std::vector<std::string> args = {"generate", "--count",       "40", "--seed", "99",
                                    "--out",    utf8(dir.path())};
   args.insert(args.end(), GetParam().modeArgs.begin(), GetParam().modeArgs.end());
 
@@ -104,7 +107,7 @@ TEST(Generate, SameSeedSameFilesOtherSeedOtherFiles) {
 
 TEST(Generate, RunAgainReplacesItsOwnFiles) {
   TempDir dir;
-  const std::vector<std::string> args = {"generate", "--count",          "25", "--seed", "77",
+  const std::vector<std::string> args = {"generate", "--count",       "25", "--seed", "77",
                                          "--out",    utf8(dir.path())};
   ASSERT_EQ(runCli(args).exitCode, kExitOk);
   const auto before = contents(dir.path());
@@ -214,8 +217,8 @@ TEST(Generate, FolderNamedOutsideAscii) {
   const auto folder = dir.path() / std::filesystem::path(u8"Схемы café");
   std::filesystem::create_directory(folder);
 
-  const auto run =
-      runCli({"generate", "--count", "3", "--seed", "6", "--out", utf8(dir.path()) + "/Схемы café"});
+  const auto run = runCli(
+      {"generate", "--count", "3", "--seed", "6", "--out", utf8(dir.path()) + "/Схемы café"});
 
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
   EXPECT_EQ(run.out, "3 schemes written to " + utf8(dir.path()) + "/Схемы café\n");

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "RunProgram.h"
 
 #include <filesystem>
@@ -62,9 +65,8 @@ HANDLE inheritableFile(const std::filesystem::path& path) {
 }  // namespace
 
 ProgramRun runProgram(const std::filesystem::path& program, const std::string& argv0,
-                             const std::vector<std::string>& args,
-                             const std::filesystem::path& scratch,
-                             const std::filesystem::path& folder) {
+                      const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                      const std::filesystem::path& folder) {
   std::wstring commandLine = quotedWord(wideOf(argv0));
   for (const auto& arg : args) commandLine += L" " + quotedWord(wideOf(arg));
 
@@ -98,9 +100,8 @@ ProgramRun runProgram(const std::filesystem::path& program, const std::string& a
 }  // namespace
 
 ProgramRun runProgram(const std::filesystem::path& program, const std::string& argv0,
-                             const std::vector<std::string>& args,
-                             const std::filesystem::path& scratch,
-                             const std::filesystem::path& folder) {
+                      const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                      const std::filesystem::path& folder) {
   const std::string outPath = (scratch / "stdout").string();
   const std::string errPath = (scratch / "stderr").string();
   std::vector<char*> argv;

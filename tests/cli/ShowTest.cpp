@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -73,9 +76,8 @@ TEST_F(Show, TextNamesEveryFieldWithItsValue) {
     const auto& [field, name] = named;
     const std::string expected = field == Field::Signature ? "SCHM" : std::to_string(record[field]);
     // A lambda takes no structured binding in clang before 16.
-    const auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& w) {
-      return !w.empty() && w[0] == named.name;
-    });
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const auto& w) { return !w.empty() && w[0] == named.name; });
     ASSERT_NE(line, lines.end()) << name;
     ASSERT_GE(line->size(), 2u) << name;
     EXPECT_EQ((*line)[1], expected) << name;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
 // Results that cannot be written are a failure: told on stderr, exit status 1, as
 // coreutils do ("sha256sum FILE >/dev/full").
 #include <gtest/gtest.h>

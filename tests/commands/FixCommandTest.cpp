@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/FixCommand.h"
 
 #include <gtest/gtest.h>
@@ -53,32 +56,32 @@ TEST_P(fixSchemeCommand, FixesAndReportsCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, fixSchemeCommand,
-    ::testing::Values(
-        FixCase{"CleanRecordSilent", [](SchemeRecord&) {}, [](SchemeRecord&) {}, ""},
-        FixCase{"OneFix",
-                [](SchemeRecord& r) { r[Field::WormsHealth] = 0; },
-                [](SchemeRecord& r) { r[Field::WormsHealth] = 1; }, "1 error/s fixed"},
-        FixCase{"ThreeFixes",
-                [](SchemeRecord& r) {
-                  r[Field::Version] = 1;
-                  r[Field::TurnTime] = 200;
-                  r[Field::LandscapeObjects] = 5;
-                },
-                [](SchemeRecord& r) {
-                  r[Field::Version] = 2;
-                  r[Field::TurnTime] = 127;
-                  r[Field::LandscapeObjects] = 12;
-                },
-                "3 error/s fixed"},
-        FixCase{"EveryWeaponAmount",
-                [](SchemeRecord& r) {
-                  for (int s = 1; s <= 64; ++s) r.weapon(s, modSchemes::WeaponField::Amount) = 200;
-                },
-                [](SchemeRecord& r) {
-                  for (int s = 1; s <= 64; ++s)
-                    if (s != 45) r.weapon(s, modSchemes::WeaponField::Amount) = 10;
-                },
-                "63 error/s fixed"}),
+    ::testing::Values(FixCase{"CleanRecordSilent", [](SchemeRecord&) {}, [](SchemeRecord&) {}, ""},
+                      FixCase{"OneFix", [](SchemeRecord& r) { r[Field::WormsHealth] = 0; },
+                              [](SchemeRecord& r) { r[Field::WormsHealth] = 1; },
+                              "1 error/s fixed"},
+                      FixCase{"ThreeFixes",
+                              [](SchemeRecord& r) {
+                                r[Field::Version] = 1;
+                                r[Field::TurnTime] = 200;
+                                r[Field::LandscapeObjects] = 5;
+                              },
+                              [](SchemeRecord& r) {
+                                r[Field::Version] = 2;
+                                r[Field::TurnTime] = 127;
+                                r[Field::LandscapeObjects] = 12;
+                              },
+                              "3 error/s fixed"},
+                      FixCase{"EveryWeaponAmount",
+                              [](SchemeRecord& r) {
+                                for (int s = 1; s <= 64; ++s)
+                                  r.weapon(s, modSchemes::WeaponField::Amount) = 200;
+                              },
+                              [](SchemeRecord& r) {
+                                for (int s = 1; s <= 64; ++s)
+                                  if (s != 45) r.weapon(s, modSchemes::WeaponField::Amount) = 10;
+                              },
+                              "63 error/s fixed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

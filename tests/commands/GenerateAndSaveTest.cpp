@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/GenerateAndSave.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
-#include "core/Fingerprint.h"
 #include "SchemeFolder.h"
+#include "core/Fingerprint.h"
 #include "support/ScriptedPrompt.h"
 #include "support/ScriptedSource.h"
 
@@ -109,9 +112,9 @@ TEST(RandomizeAndSaveClick, MissingFolderShowsPathMessageAndDrawsNothing) {
   commands::RandomizeAndSave(prompt, source, folder.missingPath(), {});
 
   ASSERT_EQ(prompt.messages.size(), 1u);
-  EXPECT_EQ(prompt.messages[0].text, QStringLiteral("Can't save: path not found.\r\n\r\n") +
-                                         folder.missingPath() +
-                                         QStringLiteral("\r\n\r\n- place zarvel.exe into W:A directory"));
+  EXPECT_EQ(prompt.messages[0].text,
+            QStringLiteral("Can't save: path not found.\r\n\r\n") + folder.missingPath() +
+                QStringLiteral("\r\n\r\n- place zarvel.exe into W:A directory"));
   EXPECT_EQ(prompt.messages[0].icon, platform::Icon::Warning);
   EXPECT_EQ(source.taken(), 0u);
   EXPECT_EQ(SchemeFolder::entriesOf(folder.root()), QStringList{QStringLiteral("User")});

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/Launchers.h"
 
 #include <gtest/gtest.h>
@@ -5,8 +8,8 @@
 #include <QDir>
 #include <vector>
 
-#include "support/RecordingShell.h"
 #include "SchemeFolder.h"
+#include "support/RecordingShell.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/LuckyWatcher.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +90,8 @@ TEST(LuckyWatcherTick, EqualDrawsShowFourLines) {
   ASSERT_TRUE(lines[2].endsWith(tail)) << lines[2].toStdString();
   const QString when = lines[2].mid(head.size(), lines[2].size() - head.size() - tail.size());
   EXPECT_EQ(when, when.trimmed());
-  for (const char* part : {"24", "05", "09"}) EXPECT_TRUE(when.contains(QLatin1String(part))) << part;
+  for (const char* part : {"24", "05", "09"})
+    EXPECT_TRUE(when.contains(QLatin1String(part))) << part;
   EXPECT_EQ(lines[3], QStringLiteral("The VERY lucky number is ") + localised("0.25") +
                           QStringLiteral(". Remember it, do a screenshoot and send it to author of "
                                          "that program!"));

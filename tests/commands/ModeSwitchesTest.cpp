@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/ModeSwitches.h"
 
 #include <gtest/gtest.h>
@@ -62,27 +65,43 @@ TEST_P(ModeBoxClick, Settles) {
 }
 
 // Fields: D, N, W, N enabled, W enabled.
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, ModeBoxClick,
-    ::testing::Values(
-        ClickCase{"TickN", {true, true, false, true, true}, ModeBox::NoWeapons,
-                  {false, true, false, true, false}},
-        ClickCase{"UntickN", {false, false, false, true, false}, ModeBox::NoWeapons,
-                  {true, false, false, true, true}},
-        ClickCase{"TickW", {true, false, true, true, true}, ModeBox::WalkForWeapons,
-                  {false, false, true, false, true}},
-        ClickCase{"UntickW", {false, false, false, false, true}, ModeBox::WalkForWeapons,
-                  {true, false, false, true, true}},
-        ClickCase{"NWhileWTickedIsUndone", {false, true, true, false, true}, ModeBox::NoWeapons,
-                  {false, false, true, false, true}},
-        ClickCase{"WWhileNTickedIsUndone", {false, true, true, true, false},
-                  ModeBox::WalkForWeapons, {false, true, false, true, false}},
-        ClickCase{"DClickedWhileTicked", {false, false, false, true, true}, ModeBox::Default,
-                  {true, false, false, true, true}},
-        ClickCase{"DClickedWhileNTicked", {true, true, false, true, false}, ModeBox::Default,
-                  {false, true, false, true, false}},
-        ClickCase{"DClickedWhileWTicked", {true, false, true, false, true}, ModeBox::Default,
-                  {false, false, true, false, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, ModeBoxClick,
+                         ::testing::Values(ClickCase{"TickN",
+                                                     {true, true, false, true, true},
+                                                     ModeBox::NoWeapons,
+                                                     {false, true, false, true, false}},
+                                           ClickCase{"UntickN",
+                                                     {false, false, false, true, false},
+                                                     ModeBox::NoWeapons,
+                                                     {true, false, false, true, true}},
+                                           ClickCase{"TickW",
+                                                     {true, false, true, true, true},
+                                                     ModeBox::WalkForWeapons,
+                                                     {false, false, true, false, true}},
+                                           ClickCase{"UntickW",
+                                                     {false, false, false, false, true},
+                                                     ModeBox::WalkForWeapons,
+                                                     {true, false, false, true, true}},
+                                           ClickCase{"NWhileWTickedIsUndone",
+                                                     {false, true, true, false, true},
+                                                     ModeBox::NoWeapons,
+                                                     {false, false, true, false, true}},
+                                           ClickCase{"WWhileNTickedIsUndone",
+                                                     {false, true, true, true, false},
+                                                     ModeBox::WalkForWeapons,
+                                                     {false, true, false, true, false}},
+                                           ClickCase{"DClickedWhileTicked",
+                                                     {false, false, false, true, true},
+                                                     ModeBox::Default,
+                                                     {true, false, false, true, true}},
+                                           ClickCase{"DClickedWhileNTicked",
+                                                     {true, true, false, true, false},
+                                                     ModeBox::Default,
+                                                     {false, true, false, true, false}},
+                                           ClickCase{"DClickedWhileWTicked",
+                                                     {true, false, true, false, true},
+                                                     ModeBox::Default,
+                                                     {false, false, true, false, true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/SaveAs.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/Fingerprint.h"
 #include "SchemeFolder.h"
+#include "core/Fingerprint.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
@@ -118,27 +121,53 @@ const QString kNulName = QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("c
 INSTANTIATE_TEST_SUITE_P(
     Names, SaveAs,
     ::testing::Values(
-        SaveCase{"FreshStartProposesFingerprint", {}, {kDefault}, {}, {}, {}, {},
-                 kDefault + ".wsc"},
+        SaveCase{
+            "FreshStartProposesFingerprint", {}, {kDefault}, {}, {}, {}, {}, kDefault + ".wsc"},
         SaveCase{"ExtensionAppended", {}, {"abc"}, {}, {}, {}, {}, "abc.wsc"},
         SaveCase{"UpperCaseExtensionKept", {}, {"abc.WSC"}, {}, {}, {}, {}, "abc.WSC"},
         SaveCase{"ShortNameComparedWhole", {}, {"wsc"}, {}, {}, {}, {}, "wsc.wsc"},
         SaveCase{"ExtensionAloneIsTheName", {}, {".wsc"}, {}, {}, {}, {}, ".wsc"},
-        SaveCase{"LoadedFileProposedAndReplaced", "my scheme.wsc", {kDefault}, {Answer::Yes},
-                 {"my scheme.wsc"}, {}, "my scheme.wsc", "my scheme.wsc"},
-        SaveCase{"NoAsksAgainWithSameDefault", "first.wsc", {"old", "old"},
-                 {Answer::No, Answer::Yes}, {"old.wsc"}, {}, "old.wsc", "old.wsc"},
-        SaveCase{"NoThenCancelKeepsOldFile", {}, {"old", std::nullopt}, {Answer::No},
-                 {"old.wsc"}, {}, "old.wsc", {}},
+        SaveCase{"LoadedFileProposedAndReplaced",
+                 "my scheme.wsc",
+                 {kDefault},
+                 {Answer::Yes},
+                 {"my scheme.wsc"},
+                 {},
+                 "my scheme.wsc",
+                 "my scheme.wsc"},
+        SaveCase{"NoAsksAgainWithSameDefault",
+                 "first.wsc",
+                 {"old", "old"},
+                 {Answer::No, Answer::Yes},
+                 {"old.wsc"},
+                 {},
+                 "old.wsc",
+                 "old.wsc"},
+        SaveCase{"NoThenCancelKeepsOldFile",
+                 {},
+                 {"old", std::nullopt},
+                 {Answer::No},
+                 {"old.wsc"},
+                 {},
+                 "old.wsc",
+                 {}},
         SaveCase{"CancelWritesNothing", {}, {std::nullopt}, {}, {}, {}, {}, {}},
         SaveCase{"EmptyAnswerWritesNothing", {}, {""}, {}, {}, {}, {}, {}},
-        SaveCase{"MissingSubfolderIsAnError", {}, {"missing/keep"}, {}, {"keep.wsc"}, {}, {},
-                 {}, true},
-        SaveCase{"FolderNameIsAnError", {}, {"dir"}, {Answer::Yes}, {}, {"dir.wsc"},
-                 "dir.wsc", {}, true},
+        SaveCase{
+            "MissingSubfolderIsAnError", {}, {"missing/keep"}, {}, {"keep.wsc"}, {}, {}, {}, true},
+        SaveCase{"FolderNameIsAnError",
+                 {},
+                 {"dir"},
+                 {Answer::Yes},
+                 {},
+                 {"dir.wsc"},
+                 "dir.wsc",
+                 {},
+                 true},
         SaveCase{"OverlongNameIsAnError", {}, {kLongName}, {}, {}, {}, {}, {}, true},
         SaveCase{"NulInNameIsAnError", {}, {kNulName}, {}, {"ab"}, {}, {}, {}, true},
-        SaveCase{"NameBeyondAnyCodePage", {}, {"Схема café ☺"}, {}, {}, {}, {}, "Схема café ☺.wsc"}),
+        SaveCase{
+            "NameBeyondAnyCodePage", {}, {"Схема café ☺"}, {}, {}, {}, {}, "Схема café ☺.wsc"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 #ifdef _WIN32
@@ -164,9 +193,9 @@ TEST(SaveAsFailure, MissingFolderShowsPathMessageOnly) {
 
   EXPECT_TRUE(prompt.inputs.empty());
   ASSERT_EQ(prompt.messages.size(), 1u);
-  EXPECT_EQ(prompt.messages[0].text, QStringLiteral("Can't save: path not found.\r\n\r\n") +
-                                         folder.missingPath() +
-                                         QStringLiteral("\r\n\r\n- place zarvel.exe into W:A directory"));
+  EXPECT_EQ(prompt.messages[0].text,
+            QStringLiteral("Can't save: path not found.\r\n\r\n") + folder.missingPath() +
+                QStringLiteral("\r\n\r\n- place zarvel.exe into W:A directory"));
   EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Zarvel"));
   EXPECT_EQ(prompt.messages[0].icon, platform::Icon::Warning);
   EXPECT_EQ(prompt.messages[0].buttons, platform::Buttons::Ok);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/SchemeDocument.h"
 
 #include <gtest/gtest.h>
@@ -95,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](SchemeRecord& r) { r[Field::TurnTime] = 45; }, 1, 0, 0},
         OperationCase{"Flag", [](SchemeDocument& d) { d.setOption(Field::DamageX2, 1); },
                       [](SchemeRecord& r) { r[Field::DamageX2] = 1; }, 1, 0, 0},
-        OperationCase{"Weapon",
-                      [](SchemeDocument& d) { d.setWeapon(3, WeaponField::Delay, 255); },
+        OperationCase{"Weapon", [](SchemeDocument& d) { d.setWeapon(3, WeaponField::Delay, 255); },
                       [](SchemeRecord& r) { r.weapon(3, WeaponField::Delay) = 255; }, 0, 1, 0},
         OperationCase{"Column", [](SchemeDocument& d) { d.setColumn(WeaponField::Power, 4); },
                       [](SchemeRecord& r) {
@@ -208,31 +210,33 @@ TEST_P(SchemeDocumentGrouping, TypingInOneVisitIsOneStep) {
   EXPECT_EQ(document.record(), start);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, SchemeDocumentGrouping,
-    testing::Values(
-        GroupingCase{"NothingBetween", [](SchemeDocument&) {}, 1},
-        GroupingCase{"ReplacedBetween",
-                     [](SchemeDocument& d) {
-                       SchemeRecord other = d.record();
-                       other[Field::RoundTime] = 5;
-                       d.replace(other);
-                     },
-                     3},
-        GroupingCase{"ResetBetween", [](SchemeDocument& d) {
-                       d.setWeapon(1, WeaponField::Amount, 3);
-                       d.resetWeapons();
-                     },
-                     4},
-        GroupingCase{"AnotherVisitBetween",
-                     [](SchemeDocument& d) { d.setColumn(WeaponField::Delay, 2, 8); }, 3},
-        GroupingCase{"UndoneAndRedoneBetween",
-                     [](SchemeDocument& d) {
-                       ASSERT_TRUE(d.undo());
-                       ASSERT_TRUE(d.redo());
-                     },
-                     2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, SchemeDocumentGrouping,
+                         testing::Values(GroupingCase{"NothingBetween", [](SchemeDocument&) {}, 1},
+                                         GroupingCase{"ReplacedBetween",
+                                                      [](SchemeDocument& d) {
+                                                        SchemeRecord other = d.record();
+                                                        other[Field::RoundTime] = 5;
+                                                        d.replace(other);
+                                                      },
+                                                      3},
+                                         GroupingCase{"ResetBetween",
+                                                      [](SchemeDocument& d) {
+                                                        d.setWeapon(1, WeaponField::Amount, 3);
+                                                        d.resetWeapons();
+                                                      },
+                                                      4},
+                                         GroupingCase{"AnotherVisitBetween",
+                                                      [](SchemeDocument& d) {
+                                                        d.setColumn(WeaponField::Delay, 2, 8);
+                                                      },
+                                                      3},
+                                         GroupingCase{"UndoneAndRedoneBetween",
+                                                      [](SchemeDocument& d) {
+                                                        ASSERT_TRUE(d.undo());
+                                                        ASSERT_TRUE(d.redo());
+                                                      },
+                                                      2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SchemeDocumentTest, TypingAValueBackLeavesNothingToUndo) {
   document.setOption(Field::WormsHealth, 10, 3);

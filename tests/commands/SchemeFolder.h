@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #pragma once
 
 #include <gtest/gtest.h>
@@ -72,7 +75,8 @@ class FailingWrites {
  public:
 #ifdef _WIN32
   explicit FailingWrites(const QString& file) : file_(file), saved_(QFile::permissions(file)) {
-    EXPECT_TRUE(QFile::setPermissions(file, saved_ & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther)));
+    EXPECT_TRUE(QFile::setPermissions(file, saved_ & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                       QFile::WriteGroup | QFile::WriteOther)));
   }
   ~FailingWrites() { QFile::setPermissions(file_, saved_); }
 #else

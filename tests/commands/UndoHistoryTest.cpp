@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "commands/UndoHistory.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +32,15 @@ SchemeChange change(int from, int to) { return {numbered(from), numbered(to), st
 // The record an undo or a redo puts back, as its number; -1 for nothing.
 int numberOf(const std::optional<commands::SchemeState>& state) {
   if (!state) return -1;
-  return state->record[modSchemes::Field::TurnTime] |
-         state->record[modSchemes::Field::RoundTime] << 8;
+  return state->record[modSchemes::Field::TurnTime] | state->record[modSchemes::Field::RoundTime]
+                                                          << 8;
 }
 
 // The records that undo puts back, newest first, until there is nothing left.
 std::vector<int> undoAll(UndoHistory& history) {
   std::vector<int> numbers;
-  for (auto state = history.undo(); state; state = history.undo()) numbers.push_back(numberOf(state));
+  for (auto state = history.undo(); state; state = history.undo())
+    numbers.push_back(numberOf(state));
   return numbers;
 }
 
@@ -146,9 +150,9 @@ TEST(UndoHistory, AThousandStepsTakeLessThanTwoMebibytes) {
   const std::size_t before = mallinfo2().uordblks;
   auto history = std::make_unique<UndoHistory>();
   for (int n = 0; n < 1000; ++n) {
-    history->add({numbered(n), numbered(n + 1),
-                  SchemeChange::Names{longName + QString::number(n),
-                                      longName + QString::number(n + 1)}});
+    history->add(
+        {numbered(n), numbered(n + 1),
+         SchemeChange::Names{longName + QString::number(n), longName + QString::number(n + 1)}});
   }
   const std::size_t used = mallinfo2().uordblks - before;
   ASSERT_EQ(undoAll(*history).size(), 1000u);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // A scheme rewritten where it lies, with the system's calls made to fail on cue: this
 // program puts its own open, pwrite, ftruncate and fsync in front of the C library's, so
 // that each step of the rewrite and of putting the old content back can fail. Linux only.
@@ -129,7 +132,7 @@ struct FaultCase {
   const char* name;
   Fault pwrite, truncate, fsync;
   std::size_t firstPwriteLimit;
-  int error;       // what the save reports
+  int error;          // what the save reports
   bool restored;      // with a file shorter than a scheme: the old content is back, and the
                       // message does not say otherwise
   bool restoredLong;  // the same with a file longer than a scheme, which needs no cut back
@@ -150,7 +153,8 @@ TEST_P(RewriteInPlaceFault, PutsTheOldContentBackOrSaysItCouldNot) {
     const Bytes old = pattern(oldSize, 3);
     {
       std::ofstream out(target, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(old.data()), static_cast<std::streamsize>(old.size()));
+      out.write(reinterpret_cast<const char*>(old.data()),
+                static_cast<std::streamsize>(old.size()));
     }
     SchemeRecord record;
     const Bytes scheme = pattern(kSchemeSize, 5);
@@ -180,22 +184,33 @@ INSTANTIATE_TEST_SUITE_P(
         // The write stops half-way; the old bytes go back.
         FaultCase{"WriteFailsHalfWay", {2, 2, ENOSPC}, {}, {}, 100, ENOSPC, true, true},
         // ...and cannot go back.
-        FaultCase{"WriteFailsHalfWayAndSoDoesTheWriteBack", {2, kAll, EIO}, {}, {}, 100, EIO,
-                  false, false},
+        FaultCase{"WriteFailsHalfWayAndSoDoesTheWriteBack",
+                  {2, kAll, EIO},
+                  {},
+                  {},
+                  100,
+                  EIO,
+                  false,
+                  false},
         // The cut to length fails, and so does the cut back to the old length (a file
         // longer than a scheme needs no cut back).
-        FaultCase{"CutFailsAndSoDoesTheCutBack", {}, {1, kAll, EIO}, {}, 0, EIO, false,
-                  true},
+        FaultCase{"CutFailsAndSoDoesTheCutBack", {}, {1, kAll, EIO}, {}, 0, EIO, false, true},
         // The flush fails after the file was cut: the old content, tail and all, goes back.
         FaultCase{"FlushFails", {}, {}, {1, 1, EIO}, 0, EIO, true, true},
-        FaultCase{"FlushFailsAndSoDoesTheWriteBack", {2, kAll, EIO}, {}, {1, 1, EIO}, 0, EIO,
-                  false, false},
-        FaultCase{"FlushFailsAndSoDoesTheCutBack", {}, {2, kAll, EIO}, {1, 1, EIO}, 0, EIO,
-                  false, true},
+        FaultCase{"FlushFailsAndSoDoesTheWriteBack",
+                  {2, kAll, EIO},
+                  {},
+                  {1, 1, EIO},
+                  0,
+                  EIO,
+                  false,
+                  false},
+        FaultCase{
+            "FlushFailsAndSoDoesTheCutBack", {}, {2, kAll, EIO}, {1, 1, EIO}, 0, EIO, false, true},
         // The old content is written back but cannot be flushed: nobody can tell what the
         // disk holds.
-        FaultCase{"FlushFailsAndSoDoesTheSecondFlush", {}, {}, {1, kAll, EIO}, 0, EIO, false,
-                  false}),
+        FaultCase{
+            "FlushFailsAndSoDoesTheSecondFlush", {}, {}, {1, kAll, EIO}, 0, EIO, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

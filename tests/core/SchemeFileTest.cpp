@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -965,18 +968,17 @@ INSTANTIATE_TEST_SUITE_P(
         PermissionRow{"OwnReadOnlyFile", 0755, Owner::User, 0444, Owner::User, 297, false},
         PermissionRow{"OthersFileInSharedFolder", 0777, Owner::Other, 0644, Owner::Other, 297,
                       false},
-        PermissionRow{"OwnWritableFileInLockedFolder", 0555, Owner::Other, 0666, Owner::User,
-                      1000, true},
+        PermissionRow{"OwnWritableFileInLockedFolder", 0555, Owner::Other, 0666, Owner::User, 1000,
+                      true},
         PermissionRow{"OwnShortFileInLockedFolder", 0555, Owner::Other, 0644, Owner::User, 10,
                       true},
         PermissionRow{"OthersWritableFileKeepsItsOwner", 0777, Owner::Other, 0666, Owner::Other,
                       297, true},
-        PermissionRow{"OthersWritableFileInStickyFolder", 01777, Owner::Other, 0666,
-                      Owner::Other, 297, true},
-        PermissionRow{"OwnFileInStickyFolder", 01777, Owner::Other, 0600, Owner::User, 297,
-                      true},
-        PermissionRow{"OwnReadOnlyFileInLockedFolder", 0555, Owner::Other, 0444, Owner::User,
-                      297, false},
+        PermissionRow{"OthersWritableFileInStickyFolder", 01777, Owner::Other, 0666, Owner::Other,
+                      297, true},
+        PermissionRow{"OwnFileInStickyFolder", 01777, Owner::Other, 0600, Owner::User, 297, true},
+        PermissionRow{"OwnReadOnlyFileInLockedFolder", 0555, Owner::Other, 0444, Owner::User, 297,
+                      false},
         PermissionRow{"NewFileInLockedFolder", 0555, Owner::Other, 0, Owner::User, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
@@ -28,9 +31,8 @@ class DragSource : public QLabel {
     data->setUrls({link_});
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    connect(drag, &QDrag::actionChanged, this, [](Qt::DropAction action) {
-      tell(action == Qt::CopyAction ? "accepted" : "refused");
-    });
+    connect(drag, &QDrag::actionChanged, this,
+            [](Qt::DropAction action) { tell(action == Qt::CopyAction ? "accepted" : "refused"); });
     tell("dragging");
     const Qt::DropAction done = drag->exec(Qt::CopyAction);
     tell(done == Qt::CopyAction ? "dropped" : "cancelled");

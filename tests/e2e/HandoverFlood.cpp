@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 // Floods a running editor's hand-over socket with senders of the same user that connect,
 // send garbage and hang; then, if asked, hands a real path over and waits until the editor
 // has read it to the end (it closes its end then). Linux only.
@@ -100,12 +103,18 @@ int main(int argc, char** argv) {
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     const char* value = argv[i + 1];
-    if (option == "--senders") senders = std::atoi(value);
-    else if (option == "--bytes") bytes = static_cast<std::size_t>(std::atol(value));
-    else if (option == "--connect-ms") connectMs = std::atol(value);
-    else if (option == "--hold-ms") holdMs = std::atol(value);
-    else if (option == "--real") real = value;
-    else if (option == "--give-up-ms") giveUpMs = std::atol(value);
+    if (option == "--senders")
+      senders = std::atoi(value);
+    else if (option == "--bytes")
+      bytes = static_cast<std::size_t>(std::atol(value));
+    else if (option == "--connect-ms")
+      connectMs = std::atol(value);
+    else if (option == "--hold-ms")
+      holdMs = std::atol(value);
+    else if (option == "--real")
+      real = value;
+    else if (option == "--give-up-ms")
+      giveUpMs = std::atol(value);
     else {
       std::fprintf(stderr, "unknown option %s\n", option.c_str());
       return 2;

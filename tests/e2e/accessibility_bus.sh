@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
 # Sourced after tools/private-x.sh by the tests that read the editor as a screen reader does.
 #   accessibility_bus_start  a private session bus (its accessibility bus starts on demand,
 #                            on the private X server) and a Qt that shows itself on it;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
 # The real editor as a screen reader meets it: started in a game folder where every command
 # can work, in its own X server and its own session bus with the accessibility bus, its tree
 # walked over AT-SPI by accessibility_walk.py on both pages.

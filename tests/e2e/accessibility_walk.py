@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
 # Walks the running editor's accessibility tree over AT-SPI as a screen reader does and checks
 # what it would tell on both pages: names, enabled state, labels and the landscape value.
 # Each check prints PASS or FAIL with what it found; exit 1 when any fails.

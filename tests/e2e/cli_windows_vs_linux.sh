@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # The Windows build under Wine and the Linux build, given the same seed, must write the same
 # files byte for byte and print the same fingerprints, line ends included.
 #   tests/e2e/cli_windows_vs_linux.sh WINDOWS_CLI_EXE LINUX_CLI

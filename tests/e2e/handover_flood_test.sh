@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # The real editor, offscreen, with a private lock folder, flooded by senders of the same
 # user that hang: a real hand-over still gets read, and the editor lives on.
 #   handover_flood_test.sh ZARVEL ZARVEL_HANDOVER_FLOOD

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
 # Where the keyboard is in the running editor, as a screen reader tells it over AT-SPI.
 #   keyboard_focus.py PID focused        prints the role and name of the focused control
 #   keyboard_focus.py PID showing NAME   waits until a control named NAME shows

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
 # The real editor worked with the keyboard alone, the pointer parked outside its window: an
 # option box, a check box and the landscape-objects label on "Main options", the first
 # weapon's amount on "Weapons", then Ctrl+S and a name; the saved file's bytes tell what

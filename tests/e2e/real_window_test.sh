@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Drives the real editor in its own X server as a person would, then checks
 # what landed in the scheme folder. A Windows editor (.exe) runs under Wine, with
 # a window manager to hand the keyboard to each new box.

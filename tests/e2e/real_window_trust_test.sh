@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Drives the real editor in its own X server with real keys and pointer moves:
 # typing after the pointer moved on or after a reset must change nothing, a
 # held R rolls once, Ctrl+Z and Ctrl+Y take a step back and make it again,

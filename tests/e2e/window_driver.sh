@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Sourced by the real-window tests after tools/private-x.sh: the editor in a game folder of
 # its own, found by its caption, and a pointer that moves as a real mouse does.
 #   driver_game PROGRAM    sets $game, $schemes and $program, a copy of PROGRAM in a game folder

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Unpacks the Windows release zip as a player would, beside a WA.exe in a fresh Wine
 # prefix, checks what it holds, and drives the zarvel.exe it brought through the
 # real-window test.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
 // Any bytes as a command line: words split at NUL, as the system hands them over.
 #include <cstdint>
 #include <cstdio>
@@ -26,12 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "broken: a command exactly when there is no error\n");
     std::abort();
   }
-  if (const auto* files = parsed.command ? std::get_if<zarvelcli::FingerprintOptions>(&*parsed.command) : nullptr;
+  if (const auto* files =
+          parsed.command ? std::get_if<zarvelcli::FingerprintOptions>(&*parsed.command) : nullptr;
       files != nullptr && files->files.empty()) {
     std::fprintf(stderr, "broken: fingerprint without a file\n");
     std::abort();
   }
-  if (const auto* files = parsed.command ? std::get_if<zarvelcli::CheckOptions>(&*parsed.command) : nullptr;
+  if (const auto* files =
+          parsed.command ? std::get_if<zarvelcli::CheckOptions>(&*parsed.command) : nullptr;
       files != nullptr && files->files.empty()) {
     std::fprintf(stderr, "broken: check without a file\n");
     std::abort();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
 // Any bytes as a hand-over message: a path comes out only for a message that its sender
 // would have sent for that path.
 #include <QByteArray>

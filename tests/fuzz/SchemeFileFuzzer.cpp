@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
 // Any bytes as a scheme file: read from disk as the commands read it, fixed, shown as text
 // and JSON, checked and fingerprinted through the command line's own entry.
 #include <unistd.h>
@@ -68,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto checked = runCli({"check", name});
   const auto fingerprint = runCli({"fingerprint", name});
   const int expected = fromFile.record ? 0 : 1;
-  check(show.exitCode == expected && json.exitCode == expected &&
-            checked.exitCode == expected && fingerprint.exitCode == expected,
+  check(show.exitCode == expected && json.exitCode == expected && checked.exitCode == expected &&
+            fingerprint.exitCode == expected,
         "every command takes exactly the schemes");
 
   if (fromFile.record) {
@@ -83,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string print = modSchemes::SchemeFingerprint(record);
     check(fingerprint.out == print + "  " + name + "\n", "fingerprint prints the fingerprint");
     check(!show.out.empty() && show.out.back() == '\n', "show ends its last line");
-    check(json.out.size() > 2 && json.out.front() == '{' && json.out.substr(json.out.size() - 2) == "}\n",
+    check(json.out.size() > 2 && json.out.front() == '{' &&
+              json.out.substr(json.out.size() - 2) == "}\n",
           "show --json prints one object");
   } else {
     check(show.out.empty() && json.out.empty() && fingerprint.out.empty(),

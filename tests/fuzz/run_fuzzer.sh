@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
 # One short, repeatable fuzzing run for the tests: the seeds in the tree, a fixed number of
 # runs and a fixed seed; what it learns and any crash go to a scratch folder, not the tree.
 # Usage: run_fuzzer.sh TARGET SEED_DIR RUNS

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "generator/GenerateRandomScheme.h"
 
 #include <gtest/gtest.h>
@@ -71,13 +74,14 @@ TEST_P(EffectiveModeTest, WalkForWeaponsWinsOverNoWeapons) {
   EXPECT_EQ(modSchemes::effectiveMode(c.noWeapons, c.walkForWeapons), c.mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, EffectiveModeTest,
-    testing::Values(BoxesCase{"Neither", false, false, Default},
-                    BoxesCase{"NoWeapons", true, false, NoWeapons},
-                    BoxesCase{"WalkForWeapons", false, true, WalkForWeapons},
-                    BoxesCase{"Both", true, true, WalkForWeapons}),
-    [](const testing::TestParamInfo<BoxesCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, EffectiveModeTest,
+                         testing::Values(BoxesCase{"Neither", false, false, Default},
+                                         BoxesCase{"NoWeapons", true, false, NoWeapons},
+                                         BoxesCase{"WalkForWeapons", false, true, WalkForWeapons},
+                                         BoxesCase{"Both", true, true, WalkForWeapons}),
+                         [](const testing::TestParamInfo<BoxesCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The first 100 schemes of a seed as the program has always written them: a changed
 // rule, threshold or order of draws would change the files a seed gives.
@@ -105,13 +109,13 @@ TEST_P(FixedSeedTest, GivesTheSchemesItAlwaysGave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FixedSeedTest,
-    testing::Values(
-        SeedCase{"Default", Default, false, 1, "696D276E", 0xD509CBD0U},
-        SeedCase{"DefaultOverkill", Default, true, 2, "84221CCB", 0xC6276513U},
-        SeedCase{"NoWeapons", NoWeapons, false, 3, "8FD202C1", 0x8698220AU},
-        SeedCase{"NoWeaponsOverkill", NoWeapons, true, 4, "2FDFEBC7", 0xC368CBEAU},
-        SeedCase{"WalkForWeapons", WalkForWeapons, false, 5, "0C6E25EE", 0xF5665F81U},
-        SeedCase{"WalkForWeaponsOverkill", WalkForWeapons, true, 6, "6ADB5549", 0xAC890D23U}),
+    testing::Values(SeedCase{"Default", Default, false, 1, "696D276E", 0xD509CBD0U},
+                    SeedCase{"DefaultOverkill", Default, true, 2, "84221CCB", 0xC6276513U},
+                    SeedCase{"NoWeapons", NoWeapons, false, 3, "8FD202C1", 0x8698220AU},
+                    SeedCase{"NoWeaponsOverkill", NoWeapons, true, 4, "2FDFEBC7", 0xC368CBEAU},
+                    SeedCase{"WalkForWeapons", WalkForWeapons, false, 5, "0C6E25EE", 0xF5665F81U},
+                    SeedCase{"WalkForWeaponsOverkill", WalkForWeapons, true, 6, "6ADB5549",
+                             0xAC890D23U}),
     [](const testing::TestParamInfo<SeedCase>& info) { return std::string(info.param.name); });
 
 TEST(GenerateRandomScheme, NothingCarriesIntoTheNextCall) {
@@ -173,7 +177,6 @@ const FieldRange kOptionRanges[] = {
     {Field::DamageX2, {R(0, 1), R(0, 1), R(0, 1)}},
 };
 
-
 struct InvariantCase {
   const char* name;
   GenerationMode mode;
@@ -203,8 +206,9 @@ TEST_P(ModeInvariantTest, RealRecordsStayWithinTheirMode) {
     if (slot == 45) continue;
     const int toolMax = toolLimits[slot - 1];
     const auto at = [slot](WeaponField f) { return modSchemes::weaponOffset(slot, f); };
-    allowed[at(WeaponField::Amount)] =
-        c.mode == Default ? R(0, 10) : c.mode == NoWeapons ? R(0, toolMax) : R(10, 10);
+    allowed[at(WeaponField::Amount)] = c.mode == Default     ? R(0, 10)
+                                       : c.mode == NoWeapons ? R(0, toolMax)
+                                                             : R(10, 10);
     allowed[at(WeaponField::Power)] = R(0, c.overkill ? (slot == 40 ? 255 : 19) : 4);
     allowed[at(WeaponField::Delay)] = c.mode == WalkForWeapons ? R(0, 0) : R(0, 9);
     allowed[at(WeaponField::BoxChance)] = R(0, boxLimits[slot - 1]);
@@ -243,16 +247,15 @@ TEST_P(ModeInvariantTest, RealRecordsStayWithinTheirMode) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ModeInvariantTest,
-    testing::Values(InvariantCase{"Default", Default, false, 11},
-                    InvariantCase{"DefaultOverkill", Default, true, 12},
-                    InvariantCase{"NoWeapons", NoWeapons, false, 13},
-                    InvariantCase{"NoWeaponsOverkill", NoWeapons, true, 14},
-                    InvariantCase{"Walk", WalkForWeapons, false, 15},
-                    InvariantCase{"WalkOverkill", WalkForWeapons, true, 16}),
-    [](const testing::TestParamInfo<InvariantCase>& info) {
-      return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Modes, ModeInvariantTest,
+                         testing::Values(InvariantCase{"Default", Default, false, 11},
+                                         InvariantCase{"DefaultOverkill", Default, true, 12},
+                                         InvariantCase{"NoWeapons", NoWeapons, false, 13},
+                                         InvariantCase{"NoWeaponsOverkill", NoWeapons, true, 14},
+                                         InvariantCase{"Walk", WalkForWeapons, false, 15},
+                                         InvariantCase{"WalkOverkill", WalkForWeapons, true, 16}),
+                         [](const testing::TestParamInfo<InvariantCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

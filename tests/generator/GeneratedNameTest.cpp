@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "generator/GeneratedName.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +10,8 @@
 namespace {
 
 using enum modSchemes::GenerationMode;
-using modSchemes::GenerationMode;
 using modSchemes::generatedNamePrefix;
+using modSchemes::GenerationMode;
 
 struct ModePrefixCase {
   const char* name;

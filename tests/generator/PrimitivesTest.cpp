@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "generator/Primitives.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UpToCase{"TenAtZero", 10, 0.0f, 0}, UpToCase{"TenAtHalf", 10, 0.5f, 5},
                     UpToCase{"TenAtTopTruncatesNotRounds", 10, kTop, 10},
                     UpToCase{"OneAtPointThreeTruncates", 1, 0.3f, 0},
-                    UpToCase{"OneAtHalf", 1, 0.5f, 1},
-                    UpToCase{"MinusThreeAtZero", -3, 0.0f, 0},
+                    UpToCase{"OneAtHalf", 1, 0.5f, 1}, UpToCase{"MinusThreeAtZero", -3, 0.0f, 0},
                     UpToCase{"MinusThreeAtHalf", -3, 0.5f, -2},
                     UpToCase{"MinusThreeAtTop", -3, kTop, -3},
                     UpToCase{"MinusThreeTruncatesTowardZero", -3, 0.3f, -1},
@@ -69,15 +71,16 @@ TEST_P(ChanceTest, HoldsAtOrBelowTheThresholdWithOneDrawPerCall) {
   EXPECT_EQ(source.taken(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChanceTest,
-    testing::Values(ChanceCase{"HalfAtHalf", 0.5f, 0.5f, true},
-                    ChanceCase{"HalfJustAbove", 0.5f, JustAbove(0.5f), false},
-                    ChanceCase{"FortyAtItsNearestSingle", 0.4f, 0.4f, true},
-                    ChanceCase{"FortyJustAbove", 0.4f, JustAbove(0.4f), false},
-                    ChanceCase{"ZeroAtZero", 0.0f, 0.0f, true},
-                    ChanceCase{"ZeroJustAbove", 0.0f, JustAbove(0.0f), false},
-                    ChanceCase{"NinetyAtTop", 0.9f, kTop, false}),
-    [](const testing::TestParamInfo<ChanceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ChanceTest,
+                         testing::Values(ChanceCase{"HalfAtHalf", 0.5f, 0.5f, true},
+                                         ChanceCase{"HalfJustAbove", 0.5f, JustAbove(0.5f), false},
+                                         ChanceCase{"FortyAtItsNearestSingle", 0.4f, 0.4f, true},
+                                         ChanceCase{"FortyJustAbove", 0.4f, JustAbove(0.4f), false},
+                                         ChanceCase{"ZeroAtZero", 0.0f, 0.0f, true},
+                                         ChanceCase{"ZeroJustAbove", 0.0f, JustAbove(0.0f), false},
+                                         ChanceCase{"NinetyAtTop", 0.9f, kTop, false}),
+                         [](const testing::TestParamInfo<ChanceCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

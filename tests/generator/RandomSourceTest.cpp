@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "generator/RandomSource.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +29,8 @@ TEST(Mt19937, MatchesTheStandardEngineAcrossManyTwists) {
   for (const std::uint32_t seed : {0u, 1u, 5489u, 0xFFFFFFFFu}) {
     std::mt19937 expected(seed);
     modSchemes::Mt19937 engine(seed);
-    for (int i = 0; i < 5000; ++i) ASSERT_EQ(engine(), expected()) << "seed " << seed << " draw " << i;
+    for (int i = 0; i < 5000; ++i)
+      ASSERT_EQ(engine(), expected()) << "seed " << seed << " draw " << i;
   }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,7 +29,6 @@ using modSchemes::SchemeRecord;
 using modSchemes::WeaponField;
 using testsupport::ScriptedSource;
 
-
 void ExpectSlots(const SchemeRecord& record, WeaponField field, std::string_view text) {
   const std::vector<int> expected = PerSlot(text);
   ASSERT_EQ(expected.size(), 64u) << text;
@@ -37,7 +39,8 @@ void ExpectSlots(const SchemeRecord& record, WeaponField field, std::string_view
 }
 
 const std::string kTopBoxes(gentest::kBoxLimits);
-const std::string kTopDelays = "0600000900 0609900000 0000000099 0999999990 0000.09999 9999999999 9999";
+const std::string kTopDelays =
+    "0600000900 0609900000 0000000099 0999999990 0000.09999 9999999999 9999";
 const std::string kToolMaxima(gentest::kToolLimits);
 
 struct SlotsCase {
@@ -64,25 +67,56 @@ TEST_P(WeaponExampleTest, ConstantSourceGivesTheseSlots) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, WeaponExampleTest,
     testing::Values(
-        SlotsCase{"ZeroDefault", 0.0f, {Default, false}, Uniform('0'), Uniform('0'),
-                  Uniform('0'), Uniform('0')},
-        SlotsCase{"ZeroDefaultOverkill", 0.0f, {Default, true}, Uniform('0'), Uniform('5'),
-                  Uniform('0'), Uniform('0')},
-        SlotsCase{"TopDefault", kTop, {Default, false},
+        SlotsCase{"ZeroDefault",
+                  0.0f,
+                  {Default, false},
+                  Uniform('0'),
+                  Uniform('0'),
+                  Uniform('0'),
+                  Uniform('0')},
+        SlotsCase{"ZeroDefaultOverkill",
+                  0.0f,
+                  {Default, true},
+                  Uniform('0'),
+                  Uniform('5'),
+                  Uniform('0'),
+                  Uniform('0')},
+        SlotsCase{"TopDefault",
+                  kTop,
+                  {Default, false},
                   "A0AAAAA0AA A2A00AAAAA AAAA5AAA20 A000000000 0000.00000 0000000000 0000",
-                  Uniform('4'), kTopDelays, kTopBoxes},
+                  Uniform('4'),
+                  kTopDelays,
+                  kTopBoxes},
         // 0.35 sits between the delay chances 0.3 and 0.4 and above every share but group 1's.
-        SlotsCase{"MiddleDefault", 0.35f, {Default, false},
+        SlotsCase{"MiddleDefault",
+                  0.35f,
+                  {Default, false},
                   "3133333033 3131133333 3333133311 3000000000 0000.00000 0000000000 0000",
                   Uniform('1'),
                   "0200000300 0203300000 0000000033 0333333332 2222.23333 3333333333 3333",
                   "2122222122 2121122222 2222222211 2111111111 1111.11111 1111111110 1011"},
-        SlotsCase{"TopNoWeapons", kTop, {NoWeapons, false}, kToolMaxima, Uniform('4'),
-                  kTopDelays, kTopBoxes},
-        SlotsCase{"TopWalk", kTop, {WalkForWeapons, false}, Uniform('A'), Uniform('4'),
-                  Uniform('0'), kTopBoxes},
-        SlotsCase{"ZeroWalkOverkill", 0.0f, {WalkForWeapons, true}, Uniform('A'), Uniform('5'),
-                  Uniform('0'), Uniform('0')}),
+        SlotsCase{"TopNoWeapons",
+                  kTop,
+                  {NoWeapons, false},
+                  kToolMaxima,
+                  Uniform('4'),
+                  kTopDelays,
+                  kTopBoxes},
+        SlotsCase{"TopWalk",
+                  kTop,
+                  {WalkForWeapons, false},
+                  Uniform('A'),
+                  Uniform('4'),
+                  Uniform('0'),
+                  kTopBoxes},
+        SlotsCase{"ZeroWalkOverkill",
+                  0.0f,
+                  {WalkForWeapons, true},
+                  Uniform('A'),
+                  Uniform('5'),
+                  Uniform('0'),
+                  Uniform('0')}),
     [](const testing::TestParamInfo<SlotsCase>& info) { return std::string(info.param.name); });
 
 // Default mode with every draw kTop but the Superweapons draw: draws 0..54 are the shares
@@ -114,8 +148,8 @@ class AmountChanceTest : public testing::TestWithParam<AmountChanceCase> {};
 
 TEST_P(AmountChanceTest, ChanceDecidesTheStockedAmount) {
   const AmountChanceCase& c = GetParam();
-  for (const auto& [u, expected] : {std::pair{c.p, c.atThreshold},
-                                    std::pair{JustAbove(c.p), c.justAbove}}) {
+  for (const auto& [u, expected] :
+       {std::pair{c.p, c.atThreshold}, std::pair{JustAbove(c.p), c.justAbove}}) {
     auto [draws, at] = SuperweaponsScript(c.slot);
     draws[at] = 0.0f;
     draws[at + 1] = u;
@@ -125,22 +159,22 @@ TEST_P(AmountChanceTest, ChanceDecidesTheStockedAmount) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, AmountChanceTest,
-    testing::Values(AmountChanceCase{"HomingMissile", 2, 0.8f, 2, 0},
-                    AmountChanceCase{"BananaBomb", 8, 0.3f, 1, 0},
-                    AmountChanceCase{"AirStrike", 14, 0.7f, 2, 0},
-                    AmountChanceCase{"NapalmStrike", 15, 0.7f, 2, 0},
-                    AmountChanceCase{"NinjaRopePicksShortOrLong", 25, 0.66f, 3, 5},
-                    AmountChanceCase{"Sheep", 30, 0.7f, 2, 0},
-                    AmountChanceCase{"SuperBanana", 47, 0.8f, 1, 0},
-                    AmountChanceCase{"IndianNuclearTest", 55, 0.8f, 1, 0},
-                    AmountChanceCase{"ConcreteDonkey", 60, 0.6f, 1, 0},
-                    AmountChanceCase{"FrenchSheepStrike", 62, 0.6f, 1, 0},
-                    AmountChanceCase{"Armageddon", 64, 0.7f, 1, 0}),
-    [](const testing::TestParamInfo<AmountChanceCase>& info) {
-      return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Slots, AmountChanceTest,
+                         testing::Values(AmountChanceCase{"HomingMissile", 2, 0.8f, 2, 0},
+                                         AmountChanceCase{"BananaBomb", 8, 0.3f, 1, 0},
+                                         AmountChanceCase{"AirStrike", 14, 0.7f, 2, 0},
+                                         AmountChanceCase{"NapalmStrike", 15, 0.7f, 2, 0},
+                                         AmountChanceCase{"NinjaRopePicksShortOrLong", 25, 0.66f, 3,
+                                                          5},
+                                         AmountChanceCase{"Sheep", 30, 0.7f, 2, 0},
+                                         AmountChanceCase{"SuperBanana", 47, 0.8f, 1, 0},
+                                         AmountChanceCase{"IndianNuclearTest", 55, 0.8f, 1, 0},
+                                         AmountChanceCase{"ConcreteDonkey", 60, 0.6f, 1, 0},
+                                         AmountChanceCase{"FrenchSheepStrike", 62, 0.6f, 1, 0},
+                                         AmountChanceCase{"Armageddon", 64, 0.7f, 1, 0}),
+                         [](const testing::TestParamInfo<AmountChanceCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // NoWeapons: draw 0 is the share, draws 1..45 the options, then a stocking draw and an
 // amount draw per tool slot. Share draw 0 makes StockShare1 the double 0.20.
@@ -219,11 +253,12 @@ TEST_P(PowerThresholdTest, StrongPowerNeedsTheGroupChanceAndOverkill) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PowerThresholdTest,
-    testing::Values(PowerCase{"OverkillAtChance", true, false},
-                    PowerCase{"OverkillJustAboveChance", true, true},
-                    PowerCase{"NoOverkillAtChance", false, false}),
-    [](const testing::TestParamInfo<PowerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PowerThresholdTest,
+                         testing::Values(PowerCase{"OverkillAtChance", true, false},
+                                         PowerCase{"OverkillJustAboveChance", true, true},
+                                         PowerCase{"NoOverkillAtChance", false, false}),
+                         [](const testing::TestParamInfo<PowerCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -5,15 +8,15 @@
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
-#include <QWindow>
-#include <QProxyStyle>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -71,19 +74,19 @@ TEST_P(DialogPromptBox, ShowsTitleLinesIconButtonsAndDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, DialogPromptBox,
-    testing::Values(
-        BoxCase{"WarningOk", make(Icon::Warning, Buttons::Ok, std::nullopt), QMessageBox::Warning,
-                "OK", "OK"},
-        BoxCase{"InformationYesNo", make(Icon::Information, Buttons::YesNo, std::nullopt),
-                QMessageBox::Information, "Yes, No", "Yes"},
-        BoxCase{"YesNoDefaultNo", make(Icon::Information, Buttons::YesNo, Answer::No),
-                QMessageBox::Information, "Yes, No", "No"},
-        BoxCase{"AbortRetryIgnoreDefaultRetry",
-                make(Icon::Information, Buttons::AbortRetryIgnore, Answer::Retry),
-                QMessageBox::Information, "Abort, Retry, Ignore", "Retry"},
-        BoxCase{"DefaultNotOnTheBoxFallsBackToFirst",
-                make(Icon::Warning, Buttons::Ok, Answer::Retry), QMessageBox::Warning, "OK",
-                "OK"}),
+    testing::Values(BoxCase{"WarningOk", make(Icon::Warning, Buttons::Ok, std::nullopt),
+                            QMessageBox::Warning, "OK", "OK"},
+                    BoxCase{"InformationYesNo",
+                            make(Icon::Information, Buttons::YesNo, std::nullopt),
+                            QMessageBox::Information, "Yes, No", "Yes"},
+                    BoxCase{"YesNoDefaultNo", make(Icon::Information, Buttons::YesNo, Answer::No),
+                            QMessageBox::Information, "Yes, No", "No"},
+                    BoxCase{"AbortRetryIgnoreDefaultRetry",
+                            make(Icon::Information, Buttons::AbortRetryIgnore, Answer::Retry),
+                            QMessageBox::Information, "Abort, Retry, Ignore", "Retry"},
+                    BoxCase{"DefaultNotOnTheBoxFallsBackToFirst",
+                            make(Icon::Warning, Buttons::Ok, Answer::Retry), QMessageBox::Warning,
+                            "OK", "OK"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Stands in for the style of another platform: its order of dialog buttons.
@@ -199,9 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DialogPromptInput, ShowsTitlePromptAndDefaultAsPlainText) {
   platform::DialogPrompt prompt;
-  const auto box = prompt.inputBox(QStringLiteral("Save as..."),
-                                   QStringLiteral("<i>Name</i>\r\nof scheme:"),
-                                   QStringLiteral("my.wsc"));
+  const auto box =
+      prompt.inputBox(QStringLiteral("Save as..."), QStringLiteral("<i>Name</i>\r\nof scheme:"),
+                      QStringLiteral("my.wsc"));
   EXPECT_EQ(box->windowTitle(), QStringLiteral("Save as..."));
   EXPECT_EQ(box->labelText(), QStringLiteral("<i>Name</i>\nof scheme:"));
   EXPECT_EQ(box->textValue(), QStringLiteral("my.wsc"));

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include "platform/Handover.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +66,7 @@ const MessageCase kMessages[] = {
     MessageCase{"QtResource", ":/icon/zarvel.png", std::nullopt},
     MessageCase{"AtTheLimit", "/" + QByteArray(platform::kHandoverLimit - 1, 'a'),
                 QString(u'/') + QString(platform::kHandoverLimit - 1, u'a')},
-    MessageCase{"OverTheLimit", "/" + QByteArray(platform::kHandoverLimit, 'a'),
-                std::nullopt},
+    MessageCase{"OverTheLimit", "/" + QByteArray(platform::kHandoverLimit, 'a'), std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, HandoverMessage, testing::ValuesIn(kMessages),
@@ -211,8 +213,8 @@ TEST_F(HandoverLink, ListensBesideTheLockForItsUserOnly) {
   ASSERT_TRUE(reader.connected());
   PACL dacl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  ASSERT_EQ(::GetSecurityInfo(reader.handle(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION,
-                              nullptr, nullptr, &dacl, nullptr, &descriptor),
+  ASSERT_EQ(::GetSecurityInfo(reader.handle(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                              nullptr, &dacl, nullptr, &descriptor),
             static_cast<DWORD>(ERROR_SUCCESS));
   const std::unique_ptr<void, decltype(&::LocalFree)> owned(descriptor, &::LocalFree);
   ASSERT_NE(dacl, nullptr);
@@ -295,7 +297,8 @@ TEST_F(HandoverLink, AnotherUsersMessageIsRefused) {
 
 // The descriptors this process holds.
 int openDescriptors() {
-  return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+  return static_cast<int>(
+      QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
 // Many senders of the same user that connect, send a message's worth of garbage and hang:

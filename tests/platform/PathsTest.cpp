@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -41,17 +44,17 @@ TEST_P(BuildPaths, AppendsEachTailOnceInNativeForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, BuildPaths,
-    testing::Values(
-        PathsCase{"Plain", "/games/WA", "/games/WA/User/Schemes/", "/games/WA/WA.exe",
-                  "/games/WA/#Mirkolt.exe", "/games/WA/_src_Duskwin/duskwin.exe"},
-        PathsCase{"TrailingSeparator", "/games/WA/", "/games/WA/User/Schemes/",
-                  "/games/WA/WA.exe", "/games/WA/#Mirkolt.exe",
-                  "/games/WA/_src_Duskwin/duskwin.exe"},
-        PathsCase{"Root", "/", "/User/Schemes/", "/WA.exe", "/#Mirkolt.exe",
-                  "/_src_Duskwin/duskwin.exe"},
-        PathsCase{"SpacesAndHash", "/my games/W#A 3.8", "/my games/W#A 3.8/User/Schemes/",
-                  "/my games/W#A 3.8/WA.exe", "/my games/W#A 3.8/#Mirkolt.exe",
-                  "/my games/W#A 3.8/_src_Duskwin/duskwin.exe"}),
+    testing::Values(PathsCase{"Plain", "/games/WA", "/games/WA/User/Schemes/", "/games/WA/WA.exe",
+                              "/games/WA/#Mirkolt.exe", "/games/WA/_src_Duskwin/duskwin.exe"},
+                    PathsCase{"TrailingSeparator", "/games/WA/", "/games/WA/User/Schemes/",
+                              "/games/WA/WA.exe", "/games/WA/#Mirkolt.exe",
+                              "/games/WA/_src_Duskwin/duskwin.exe"},
+                    PathsCase{"Root", "/", "/User/Schemes/", "/WA.exe", "/#Mirkolt.exe",
+                              "/_src_Duskwin/duskwin.exe"},
+                    PathsCase{"SpacesAndHash", "/my games/W#A 3.8",
+                              "/my games/W#A 3.8/User/Schemes/", "/my games/W#A 3.8/WA.exe",
+                              "/my games/W#A 3.8/#Mirkolt.exe",
+                              "/my games/W#A 3.8/_src_Duskwin/duskwin.exe"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NamePartCase {
@@ -78,16 +81,15 @@ TEST_P(FileNamePart, TakesWhatFollowsTheLastSeparator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FileNamePart,
-    testing::Values(
-        NamePartCase{"Backslashes", R"(C:\WA\User\Schemes\a.wsc)", R"(C:\WA\User\Schemes\a.wsc)",
-                     "a.wsc"},
-        NamePartCase{"Slashes", "/home/u/WA/User/Schemes/b c.wsc", "b c.wsc", nullptr},
-        NamePartCase{"MixedLastIsBackslash", R"(/x/y\z.wsc)", R"(y\z.wsc)", "z.wsc"},
-        NamePartCase{"MixedLastIsSlash", R"(C:\x/y.wsc)", "y.wsc", nullptr},
-        NamePartCase{"NoSeparator", "plain.wsc", "plain.wsc", nullptr},
-        NamePartCase{"EndsWithSeparator", "/a/b/", "", nullptr},
-        NamePartCase{"EndsWithBackslash", R"(/a/b\)", R"(b\)", ""},
-        NamePartCase{"Empty", "", "", nullptr}),
+    testing::Values(NamePartCase{"Backslashes", R"(C:\WA\User\Schemes\a.wsc)",
+                                 R"(C:\WA\User\Schemes\a.wsc)", "a.wsc"},
+                    NamePartCase{"Slashes", "/home/u/WA/User/Schemes/b c.wsc", "b c.wsc", nullptr},
+                    NamePartCase{"MixedLastIsBackslash", R"(/x/y\z.wsc)", R"(y\z.wsc)", "z.wsc"},
+                    NamePartCase{"MixedLastIsSlash", R"(C:\x/y.wsc)", "y.wsc", nullptr},
+                    NamePartCase{"NoSeparator", "plain.wsc", "plain.wsc", nullptr},
+                    NamePartCase{"EndsWithSeparator", "/a/b/", "", nullptr},
+                    NamePartCase{"EndsWithBackslash", R"(/a/b\)", R"(b\)", ""},
+                    NamePartCase{"Empty", "", "", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LinkCase {
@@ -140,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
 #else
 INSTANTIATE_TEST_SUITE_P(
     Links, LocalFileOf,
-    testing::Values(
-        LinkCase{"BeyondTheCodePage", "file:///C:/WA/%CE%A9%20%D0%B6%20%E4%B8%AD.wsc",
-                 "C:/WA/\xCE\xA9 \xD0\xB6 \xE4\xB8\xAD.wsc", "\u03A9 \u0436 \u4E2D.wsc"},
-        LinkCase{"WebPage", "https://example.com/x.wsc", std::nullopt, ""}),
+    testing::Values(LinkCase{"BeyondTheCodePage", "file:///C:/WA/%CE%A9%20%D0%B6%20%E4%B8%AD.wsc",
+                             "C:/WA/\xCE\xA9 \xD0\xB6 \xE4\xB8\xAD.wsc",
+                             "\u03A9 \u0436 \u4E2D.wsc"},
+                    LinkCase{"WebPage", "https://example.com/x.wsc", std::nullopt, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 #endif
 
@@ -155,7 +157,8 @@ TEST(ProgramArguments, KeepEveryByteAfterTheProgramsName) {
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
 
-  const QStringList arguments = platform::programArguments(static_cast<int>(argv.size()), argv.data());
+  const QStringList arguments =
+      platform::programArguments(static_cast<int>(argv.size()), argv.data());
 
   ASSERT_EQ(arguments.size(), static_cast<qsizetype>(words.size() - 1));
   for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -191,7 +194,8 @@ TEST(AbsoluteFilePath, KeepsEveryByteOfTheFolderAndTheName) {
     std::vector<char*> argv{const_cast<char*>("zarvel"), const_cast<char*>(name.c_str())};
     const QString argument = platform::programArguments(2, argv.data()).front();
     const QString absolute = platform::absoluteFilePath(argument);
-    const std::string leaf = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
+    const std::string leaf =
+        name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
     EXPECT_EQ(platform::toFsPath(absolute).native(), folder + "/" + leaf) << name;
   }
 }
@@ -205,7 +209,8 @@ TEST(AbsoluteFilePath, AgreesWithQtForNamesThatAreText) {
        {QStringLiteral("plain.wsc"), QStringLiteral("caf\u00E9.wsc"), QStringLiteral("."),
         QStringLiteral("./a/../b.wsc"), QStringLiteral("sub/"), QStringLiteral("a//b.wsc"),
         QStringLiteral("/abs/./x/../y.wsc"), QStringLiteral("/"), QStringLiteral("..")}) {
-    EXPECT_EQ(platform::absoluteFilePath(name), QFileInfo(name).absoluteFilePath()) << name.toStdString();
+    EXPECT_EQ(platform::absoluteFilePath(name), QFileInfo(name).absoluteFilePath())
+        << name.toStdString();
   }
 }
 #endif

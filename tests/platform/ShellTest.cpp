@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
@@ -44,9 +47,13 @@ class DesktopShellTest : public testing::Test {
   QString fakeWine() {
     const QString script = path(QStringLiteral("fake wine"));
     const QByteArray out = path(QStringLiteral("wine.out")).toUtf8();
-    const QByteArray text = "#!/bin/sh\n"
-                            "{ pwd; printf '%s\\n' \"$#\" \"$@\"; } > '" + out + ".tmp'\n"
-                            "mv '" + out + ".tmp' '" + out + "'\n";
+    const QByteArray text =
+        "#!/bin/sh\n"
+        "{ pwd; printf '%s\\n' \"$#\" \"$@\"; } > '" +
+        out +
+        ".tmp'\n"
+        "mv '" +
+        out + ".tmp' '" + out + "'\n";
     if (!writeFile(script, text)) return {};
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return script;

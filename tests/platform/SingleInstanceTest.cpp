@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -29,7 +32,10 @@ TEST_F(SingleInstanceTest, SecondCopyInTheSameProcessIsRefused) {
 }
 
 TEST_F(SingleInstanceTest, LockIsFreedWhenItsHolderEnds) {
-  { const platform::SingleInstance first(lockPath()); ASSERT_TRUE(first.acquired()); }
+  {
+    const platform::SingleInstance first(lockPath());
+    ASSERT_TRUE(first.acquired());
+  }
   const platform::SingleInstance next(lockPath());
   EXPECT_TRUE(next.acquired());
 }
@@ -56,7 +62,8 @@ TEST_F(SingleInstanceTest, LiveHolderInAnotherProcessBlocksAndAKilledOneIsTakenO
 #ifndef Q_OS_WIN
 // Windows names its lock without a file, so nothing there can fail to be made.
 TEST_F(SingleInstanceTest, LockThatCannotBeMadeLetsTheProgramRun) {
-  const platform::SingleInstance instance(dir.filePath(QStringLiteral("no/such/folder/zarvel.lock")));
+  const platform::SingleInstance instance(
+      dir.filePath(QStringLiteral("no/such/folder/zarvel.lock")));
   EXPECT_FALSE(instance.acquired());
   EXPECT_FALSE(instance.anotherCopyRunning());
 }

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -13,14 +16,14 @@
 #include <functional>
 #include <vector>
 
+#include "WindowFixture.h"
 #include "commands/AutoGeneration.h"
-#include "core/Fingerprint.h"
-#include "window/WindowKeys.h"
 #include "commands/LuckyWatcher.h"
 #include "commands/ModeSwitches.h"
-#include "WindowFixture.h"
+#include "core/Fingerprint.h"
 #include "support/AutoCaption.h"
 #include "support/EventLoop.h"
+#include "window/WindowKeys.h"
 
 namespace {
 
@@ -68,7 +71,6 @@ class WindowCommands : public WindowFixture {
 
   // Long enough for a released key to count.
   static void settle() { QTest::qWait(WindowKeys::kSettleMs * 3); }
-
 
   QTemporaryDir game;
 };
@@ -183,30 +185,33 @@ TEST_P(WindowHeldKey, OnlyARealReleaseRandomizes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timing, WindowHeldKey,
-    ::testing::Values(
-        HeldKeyCase{"HeldWithUnmarkedRepeats", heldOnX11(1000, 12, 2000), 1},
-        HeldKeyCase{"RepeatPressOneTickLater",
-                    {{QEvent::KeyPress, 10}, {QEvent::KeyRelease, 600}, {QEvent::KeyPress, 601},
-                     {QEvent::KeyRelease, 700}},
-                    1},
-        HeldKeyCase{"MarkedRepeats",
-                    {{QEvent::KeyPress, 10},
-                     {QEvent::KeyRelease, 600, true},
-                     {QEvent::KeyPress, 600, true},
-                     {QEvent::KeyRelease, 700}},
-                    1},
-        HeldKeyCase{"TwoQuickTaps",
-                    {{QEvent::KeyPress, 10},
-                     {QEvent::KeyRelease, 80},
-                     {QEvent::KeyPress, 110},
-                     {QEvent::KeyRelease, 170}},
-                    2},
-        HeldKeyCase{"StillHeld",
-                    {{QEvent::KeyPress, 10}, {QEvent::KeyRelease, 600}, {QEvent::KeyPress, 600}},
-                    0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Timing, WindowHeldKey,
+                         ::testing::Values(HeldKeyCase{"HeldWithUnmarkedRepeats",
+                                                       heldOnX11(1000, 12, 2000), 1},
+                                           HeldKeyCase{"RepeatPressOneTickLater",
+                                                       {{QEvent::KeyPress, 10},
+                                                        {QEvent::KeyRelease, 600},
+                                                        {QEvent::KeyPress, 601},
+                                                        {QEvent::KeyRelease, 700}},
+                                                       1},
+                                           HeldKeyCase{"MarkedRepeats",
+                                                       {{QEvent::KeyPress, 10},
+                                                        {QEvent::KeyRelease, 600, true},
+                                                        {QEvent::KeyPress, 600, true},
+                                                        {QEvent::KeyRelease, 700}},
+                                                       1},
+                                           HeldKeyCase{"TwoQuickTaps",
+                                                       {{QEvent::KeyPress, 10},
+                                                        {QEvent::KeyRelease, 80},
+                                                        {QEvent::KeyPress, 110},
+                                                        {QEvent::KeyRelease, 170}},
+                                                       2},
+                                           HeldKeyCase{"StillHeld",
+                                                       {{QEvent::KeyPress, 10},
+                                                        {QEvent::KeyRelease, 600},
+                                                        {QEvent::KeyPress, 600}},
+                                                       0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ModeCase {
   const char* name;

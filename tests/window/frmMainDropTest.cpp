@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -42,9 +45,10 @@ Bytes schemeImage(std::size_t size, std::uint8_t version) {
 QString rejectionOf(const QStringList& paths) {
   QStringList names;
   for (const QString& path : paths) names << QDir::toNativeSeparators(path);
-  return QStringLiteral("%1\r\n%2\r\n\r\n - not a scheme file\r\n - file size missmatch [<> "
-                        "297/221 bytes]\r\n - corrupted file header\r\n\r\nThis editor works OK "
-                        "with a 3.6.31.0 WA version and higher")
+  return QStringLiteral(
+             "%1\r\n%2\r\n\r\n - not a scheme file\r\n - file size missmatch [<> "
+             "297/221 bytes]\r\n - corrupted file header\r\n\r\nThis editor works OK "
+             "with a 3.6.31.0 WA version and higher")
       .arg(paths.size() == 1 ? QStringLiteral("Cannot deal with this one:")
                              : QStringLiteral("Cannot deal with these:"),
            names.join(QStringLiteral("\r\n")));
@@ -309,12 +313,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LinkListCase{"WebPage", {QStringLiteral("https://example.com/scheme.wsc")}, false},
         LinkListCase{"FtpFile", {QStringLiteral("ftp://example.com/pub/scheme.wsc")}, false},
-        LinkListCase{"TwoWebPages",
-                     {QStringLiteral("http://a.example/x.wsc"),
-                      QStringLiteral("http://b.example/")},
-                     false},
+        LinkListCase{
+            "TwoWebPages",
+            {QStringLiteral("http://a.example/x.wsc"), QStringLiteral("http://b.example/")},
+            false},
         LinkListCase{"WebPageBeforeAFile",
-                     {QStringLiteral("https://example.com/"), QStringLiteral("{file}")}, true}),
+                     {QStringLiteral("https://example.com/"), QStringLiteral("{file}")},
+                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowDrop, NameBeyondAnyCodePageLoads) {
@@ -343,8 +348,7 @@ TEST_F(WindowDrop, LabelShowsAnyNameOnOneLineInsideThePage) {
       EXPECT_LE(label->geometry().right(), heading->geometry().right()) << which;
       EXPECT_LT(label->geometry().bottom(), heading->geometry().top()) << which;
       // A line break shows as a replacement character, as on the label.
-      EXPECT_TRUE(label->toolTip().contains(QString(name).replace(u'\n', QChar(0xFFFD))))
-          << which;
+      EXPECT_TRUE(label->toolTip().contains(QString(name).replace(u'\n', QChar(0xFFFD)))) << which;
     }
   }
   const auto* label = get<QLabel>(QStringLiteral("Label1"));
@@ -417,8 +421,9 @@ TEST_F(WindowDropFromSchemes, NameThatIsNotUtf8LoadsAndSavesUnderItsOwnBytes) {
   writeBytes(schemes() / name, schemeImage(297, 2));
   QMimeData data;
   data.setData(QStringLiteral("text/uri-list"),
-               "file://" + QByteArray::fromStdString((schemes() / name).native())
-                               .toPercentEncoding("/") + "\r\n");
+               "file://" +
+                   QByteArray::fromStdString((schemes() / name).native()).toPercentEncoding("/") +
+                   "\r\n");
 
   dropAt(QPoint(100, 100), &data);
 
@@ -434,9 +439,8 @@ TEST_F(WindowDropFromSchemes, NameThatIsNotUtf8LoadsAndSavesUnderItsOwnBytes) {
   ASSERT_EQ(prompt.inputs.size(), 1u);
   EXPECT_EQ(prompt.inputs[0].defaultText, document().fileName());
   ASSERT_EQ(prompt.messages.size(), 1u) << "no question before replacing the file";
-  EXPECT_EQ(prompt.messages[0].text,
-            QStringLiteral("\r\nFile already exists:  ") + readable +
-                QStringLiteral("\r\n\r\n - Overwrite?"));
+  EXPECT_EQ(prompt.messages[0].text, QStringLiteral("\r\nFile already exists:  ") + readable +
+                                         QStringLiteral("\r\n\r\n - Overwrite?"));
   EXPECT_EQ(schemeNames(), std::vector<std::string>{name});
   EXPECT_EQ(readBytes(schemes() / name), savedImage());
 }

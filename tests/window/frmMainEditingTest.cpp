@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -346,7 +349,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "035 / Landmines and barels",
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
-
 
 struct HandOverCase {
   const char* name;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -42,9 +45,9 @@ QStringList indexedNames(const char* name, int count) {
 
 TEST_F(WindowKeyboard, TabWalksEveryControlOfTheMainOptionsInReadingOrder) {
   const QStringList round = tabRound();
-  const QStringList commands{"cmdRandom", "cmdSaveRnd", "chkRndWFW", "chkFooDef", "chkRndUnsafe",
-                             "chkNoweapon", "chkAutoGen", "cmdSave", "bOption(0)", "cmdAbout",
-                             "cmdDuskwin", "cmdMirkolt", "cmdStart"};
+  const QStringList commands{"cmdRandom",   "cmdSaveRnd", "chkRndWFW", "chkFooDef",  "chkRndUnsafe",
+                             "chkNoweapon", "chkAutoGen", "cmdSave",   "bOption(0)", "cmdAbout",
+                             "cmdDuskwin",  "cmdMirkolt", "cmdStart"};
   // "Fake mines" is disabled while no landmines are scattered: the keyboard passes it by.
   ASSERT_EQ(round.size(), 17 + 17 + 1 + commands.size()) << round.join(u' ').toStdString();
   const auto from = round.indexOf(QStringLiteral("txt(11)"));
@@ -123,7 +126,8 @@ TEST_P(WindowKeyboardReach, ActivatesSelectsAndTakesDigits) {
 
   pressKey(Qt::Key_Tab);
   EXPECT_NE(focusName(), name) << "the walk goes on past a box";
-  if (name.startsWith(QLatin1String("txt("))) EXPECT_FALSE(isActive(name)) << "left by the keyboard";
+  if (name.startsWith(QLatin1String("txt(")))
+    EXPECT_FALSE(isActive(name)) << "left by the keyboard";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,8 +239,8 @@ TEST_P(WindowLandscapeKeys, StepAsTheClicksDo) {
   pressKey(GetParam().key);
   EXPECT_EQ(document().record()[modSchemes::Field::LandscapeObjects], GetParam().byte);
   EXPECT_EQ(get<QLabel>(QStringLiteral("cmdLandmines"))->accessibleDescription(),
-            QString::fromStdString(modSchemes::landscapeText(
-                static_cast<std::uint8_t>(GetParam().byte))));
+            QString::fromStdString(
+                modSchemes::landscapeText(static_cast<std::uint8_t>(GetParam().byte))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, WindowLandscapeKeys,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Builds Qt for 64-bit Windows (MinGW-w64, static) from Debian's own qt6-base source, with the
 # host tools of the installed Debian Qt, into a cache folder outside the checkout. Prints the
 # folder. Does nothing when that folder is already complete.

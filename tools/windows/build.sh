@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Builds Zarvel for 64-bit Windows into build-windows/; its tests run under Wine with
 # `ctest --test-dir build-windows`. Run after the Linux build (build/), whose zarvel-cli
 # the Windows one is compared with.

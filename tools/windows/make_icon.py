@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 """Wraps PNG pictures into one Windows icon (.ico); Windows Vista and later read PNG entries.
    tools/windows/make_icon.py OUT.ico IN.png [IN.png ...]"""
 import struct

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # `cmake --build build-windows --target windows-zip`: the archive a player unpacks beside
 # WA.exe. Stripped programs, a read-me, Zarvel's licence and the licences of what is linked
 # in; beside it zarvel-VERSION-source.tar.gz, the source of the commit it was built from,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zarvel team
+
 # Runs a Windows program under Wine in a private prefix, quietly: the emulator that ctest
 # and the scripts use for every Windows program.
 #   tools/windows/wine-run.sh PROGRAM.exe [ARGS...]
