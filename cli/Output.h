@@ -32,7 +32,7 @@ class CheckedOutput : public std::streambuf {
   int sync() override;
 
  private:
-  bool drain();
+  [[nodiscard]] bool drain();
 
   std::FILE* file_;
   std::array<char, 8192> buffer_{};
@@ -42,6 +42,6 @@ class CheckedOutput : public std::streambuf {
 
 // Flushes a command's results; when they could not all be written, says so on the error
 // stream ("zarvel-cli: write error: No space left on device") and answers false.
-bool flushResults(std::ostream& out, std::ostream& err);
+[[nodiscard]] bool flushResults(std::ostream& out, std::ostream& err);
 
 }  // namespace zarvelcli

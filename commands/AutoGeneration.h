@@ -28,10 +28,6 @@ class AutoGeneration : public QObject {
 
   // The click of the box, after the toolkit flipped it to `ticked`.
   void autoClicked(bool ticked);
-  // The count of schemes saved since Auto was last switched, shown on the
-  // "Randomize && Save" button.
-  void resetCounter();
-  void countSaved();
   // One tick of the timer.
   void tick();
 
@@ -43,6 +39,10 @@ class AutoGeneration : public QObject {
   void saveRandomCaptionChanged(const QString& caption);
 
  private:
+  // The count of schemes saved since Auto was last switched, shown on the
+  // "Randomize && Save" button.
+  void resetCounter();
+  void countSaved();
   static QString idleCaption() { return QStringLiteral("Randomize && Save"); }
   void setOn(bool on);
   void setCaption(const QString& caption);

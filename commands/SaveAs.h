@@ -19,9 +19,10 @@ namespace commands {
 // message). The record's Signature and Version are stamped before writing,
 // whether the write succeeds or not. A failed write leaves an existing file
 // exactly as it was.
-std::optional<QString> SaveSchemeAs(platform::Prompt& prompt, const QString& schemesFolder,
-                                    const QString& currentFileName,
-                                    modSchemes::SchemeRecord& record);
+[[nodiscard]] std::optional<QString> SaveSchemeAs(platform::Prompt& prompt,
+                                                  const QString& schemesFolder,
+                                                  const QString& currentFileName,
+                                                  modSchemes::SchemeRecord& record);
 
 // "Save as..." for the scheme in the editor, which takes the saved file's name. The document
 // gets the stamped header even when nothing was written, as the file would have.

@@ -12,6 +12,6 @@ namespace modSchemes {
 // Why Windows cannot hold this file name (the last part of a path, no folders), or
 // nothing when it can. The same rules on every system, so that a name chosen anywhere is
 // judged alike; only the Windows writer refuses such names.
-std::optional<std::string> windowsNameProblem(std::wstring_view fileName);
+[[nodiscard]] std::optional<std::string> windowsNameProblem(std::wstring_view fileName);
 
 }  // namespace modSchemes

@@ -31,11 +31,11 @@ struct ReadResult {
 // The acceptance test on a file's whole content: length 297 or 221, "SCHM",
 // version 1 or 2 (length and version not compared). A version-1 image leaves
 // bytes 221..296 at 0.
-ReadResult parseSchemeImage(std::span<const std::uint8_t> image);
+[[nodiscard]] ReadResult parseSchemeImage(std::span<const std::uint8_t> image);
 
 // Reads a scheme file safely for anything a user can drop: only a regular
 // file is opened, without blocking, and never more than 298 bytes are read.
-ReadResult readSchemeFile(const std::filesystem::path& path);
+[[nodiscard]] ReadResult readSchemeFile(const std::filesystem::path& path);
 
 // A user's own save is flushed to disk before it replaces the old file; a
 // generated scheme, which can be rolled again, is not.
@@ -51,7 +51,7 @@ struct WriteResult {
 // The platform's description of why no file can have this path's name, or nothing when
 // it may be tried: a NUL anywhere, and on Windows a name Windows cannot hold. Checked
 // before anything is made, so the caller can refuse a name before asking about it.
-std::optional<std::string> nameRefusal(const std::filesystem::path& path);
+[[nodiscard]] std::optional<std::string> nameRefusal(const std::filesystem::path& path);
 
 // Writes exactly the record's 297 bytes. An existing file is replaced
 // atomically: a temporary file in the same folder is renamed over it, so a
@@ -64,7 +64,7 @@ std::optional<std::string> nameRefusal(const std::filesystem::path& path);
 // fails with the new file in place, and says so. On Windows a file another program holds
 // for a moment is waited for, and a name Windows cannot hold (windowsNameProblem) is
 // refused before anything is made.
-WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
-                            Durability durability);
+[[nodiscard]] WriteResult writeSchemeFile(const std::filesystem::path& path,
+                                          const SchemeRecord& record, Durability durability);
 
 }  // namespace modSchemes

@@ -17,8 +17,8 @@ namespace modSchemes::schemefile {
 // One byte more than the longest scheme, so that a longer file is seen as such.
 inline constexpr std::size_t kReadLimit = kSchemeSize + 1;
 
-ReadResult failure(ReadError error, std::string detail = {});
-WriteResult writeFailure(std::string text);
+[[nodiscard]] ReadResult failure(ReadError error, std::string detail = {});
+[[nodiscard]] WriteResult writeFailure(std::string text);
 
 // The system calls would stop at a NUL and use another file.
 bool holdsNul(const std::filesystem::path& path);

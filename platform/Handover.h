@@ -29,7 +29,7 @@ inline constexpr int kHandoverBusyMs = 250;
 
 // The path a message carries, or nothing when it is malformed: empty, longer
 // than the limit, not a path (fromPathBytes), holding a NUL, or not an absolute path.
-std::optional<QString> handoverPath(const QByteArray& message);
+[[nodiscard]] std::optional<QString> handoverPath(const QByteArray& message);
 
 // Where the running copy listens: beside the single-copy lock, so it is the
 // lock's own scope (per user). On Windows it names the pipe made from it.
@@ -49,7 +49,7 @@ class HandoverServer : public QObject {
   // Listens under `name`, on Unix first removing the socket a copy that died
   // left there: call it only while holding the single-copy lock. False when it
   // cannot listen, as while another listens under `name` on Windows.
-  bool listen(const QString& name);
+  [[nodiscard]] bool listen(const QString& name);
 
  signals:
   void pathReceived(const QString& path);
@@ -62,6 +62,6 @@ class HandoverServer : public QObject {
 // The second start's end: hands `path` to the copy listening under `name`.
 // Waits at most `timeoutMs` (a copy may be just starting and not yet
 // listening); false when no copy took it.
-bool handOver(const QString& name, const QString& path, int timeoutMs = 3000);
+[[nodiscard]] bool handOver(const QString& name, const QString& path, int timeoutMs = 3000);
 
 }  // namespace platform

@@ -16,6 +16,7 @@ namespace platform::handover {
 int remainingMs(const QDeadlineTimer& deadline);
 
 // Sends a well-formed message to the copy listening under `name`, in the system's own way.
-bool sendMessage(const QString& name, const QByteArray& message, const QDeadlineTimer& deadline);
+[[nodiscard]] bool sendMessage(const QString& name, const QByteArray& message,
+                               const QDeadlineTimer& deadline);
 
 }  // namespace platform::handover

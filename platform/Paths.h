@@ -36,7 +36,7 @@ std::filesystem::path toFsPath(const QString& path);
 // A path as the bytes that carry it between programs, and back: on Linux the name's own
 // bytes (as toFsPath), on Windows UTF-8, which must then be well formed.
 QByteArray toPathBytes(const QString& path);
-std::optional<QString> fromPathBytes(const QByteArray& bytes);
+[[nodiscard]] std::optional<QString> fromPathBytes(const QByteArray& bytes);
 
 // The program's arguments after its own name, and the folder it runs from, every byte of a
 // name kept (see toFsPath). The arguments are there before the application object exists;
@@ -52,7 +52,7 @@ QString absoluteFilePath(const QString& path);
 
 // The local file a dropped link names, as text that keeps every byte of its name (see
 // toFsPath); nothing for a link that names no local file, such as a web page.
-std::optional<QString> localFileOf(const QUrl& url);
+[[nodiscard]] std::optional<QString> localFileOf(const QUrl& url);
 
 // A name as a person reads it on one line: bytes that are not text, line breaks and other
 // control characters show as U+FFFD.

@@ -27,7 +27,7 @@ class Shell {
  public:
   virtual ~Shell() = default;
   // workingDir empty: the started program inherits ours.
-  virtual OpenResult open(const QString& path, const QString& workingDir) = 0;
+  [[nodiscard]] virtual OpenResult open(const QString& path, const QString& workingDir) = 0;
 };
 
 }  // namespace platform

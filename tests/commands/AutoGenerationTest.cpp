@@ -108,18 +108,18 @@ TEST_F(AutoGenerationTest, EveryTickReadsTheSwitchesAfresh) {
   EXPECT_TRUE(files[1].startsWith(QStringLiteral("~WO_"))) << files[1].toStdString();
 }
 
-TEST_F(AutoGenerationTest, CounterCountsSavedSchemesUntilReset) {
+TEST_F(AutoGenerationTest, CounterCountsSavedSchemesUntilSwitchedOff) {
   make(folder.path());
-  generation->countSaved();
-  generation->countSaved();
+  generation->autoClicked(true);
+  generation->tick();
+  generation->tick();
   EXPECT_EQ(generated(), 2);
   EXPECT_EQ(caption(), QStringLiteral("Generated: 2"));
 
-  generation->resetCounter();
-  EXPECT_EQ(generated(), 0);
+  generation->autoClicked(false);
   EXPECT_EQ(caption(), kIdle);
   // A reset of an idle counter changes no caption.
-  generation->resetCounter();
+  generation->autoClicked(false);
   EXPECT_EQ(captions, (QStringList{"Generated: 1", "Generated: 2", kIdle}));
 }
 
