@@ -1,27 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zarvel team
 
-#include "cli/Process.h"
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
 #include <iostream>
 
-#ifdef _WIN32
-#include <windows.h>
-#include <fcntl.h>
-#include <io.h>
-
+#include "cli/Process.h"
 #include "core/WindowsError.h"
-#else
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
 
 namespace zarvelcli {
-
-#ifdef _WIN32
 
 namespace {
 
@@ -56,45 +47,5 @@ std::vector<std::string> utf8Arguments(int argc, wchar_t** argv) {
   for (int i = 0; i < argc; ++i) words.push_back(modSchemes::utf8FromWide(argv[i]));
   return words;
 }
-
-#else
-
-namespace {
-
-// Before anything else is opened: a missing stdout or stderr gets a stand-in that refuses
-// every write (EBADF), as the missing one did.
-bool standInForClosed(int fd) {
-  if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) return false;
-  const int opened = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  if (opened >= 0 && opened != fd) {
-    ::dup2(opened, fd);
-    ::close(opened);
-  }
-  return true;
-}
-
-const bool kStandInsReady = [] {
-  standInForClosed(STDOUT_FILENO);
-  standInForClosed(STDERR_FILENO);
-  return true;
-}();
-
-}  // namespace
-
-ProcessConsole::ProcessConsole()
-    : outBuffer_(stdout),
-      out_(&outBuffer_),
-      console_{out_, std::cerr, kStandInsReady && ::isatty(STDERR_FILENO) == 1} {
-  // CheckedOutput keeps the buffer: each of its writes meets the system at once.
-  std::setvbuf(stdout, nullptr, _IONBF, 0);
-}
-
-ProcessConsole::~ProcessConsole() { out_.flush(); }
-
-std::vector<std::string> utf8Arguments(int argc, char** argv) {
-  return std::vector<std::string>(argv, argv + argc);
-}
-
-#endif
 
 }  // namespace zarvelcli

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zarvel team
-#include "platform/Console.h"
 
-#ifdef _WIN32
 #include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
-#endif
+
+#include "platform/Console.h"
 
 namespace platform {
-
-#ifdef _WIN32
 
 namespace {
 
@@ -38,11 +36,5 @@ void prepareStandardOutput() {
   binary(stdout);
   binary(stderr);
 }
-
-#else
-
-void prepareStandardOutput() {}
-
-#endif
 
 }  // namespace platform
