@@ -32,6 +32,7 @@
 #include "app/ZarvelVersion.h"
 #include "core/SchemeRecord.h"
 #include "platform/Handover.h"
+#include "support/NotAScheme.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompt.h"
 #include "support/ScriptedSource.h"
@@ -304,19 +305,6 @@ TEST_F(Startup, NextStartRunsOnceTheFirstCopyHasEnded) {
   EXPECT_NE(start(prompt), nullptr);
 }
 
-// The answer to files that are no scheme, which names them.
-QString rejectionOf(const QStringList& paths) {
-  QStringList names;
-  for (const QString& path : paths) names << QDir::toNativeSeparators(path);
-  return QStringLiteral(
-             "%1\r\n%2\r\n\r\n - not a scheme file\r\n - file size missmatch [<> "
-             "297/221 bytes]\r\n - corrupted file header\r\n\r\nThis editor works OK "
-             "with a 3.6.31.0 WA version and higher")
-      .arg(paths.size() == 1 ? QStringLiteral("Cannot deal with this one:")
-                             : QStringLiteral("Cannot deal with these:"),
-           names.join(QStringLiteral("\r\n")));
-}
-
 // The program started with a file, and second starts handing one over.
 class OpenByName : public Startup {
  protected:
@@ -378,7 +366,8 @@ TEST_P(StartedWithAFile, LoadsItAsADropOnceTheWindowShows) {
 
   if (c.turnTime < 0) {
     ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].text, rejectionOf({QFileInfo(argument).absoluteFilePath()}));
+    EXPECT_EQ(prompt.messages[0].text,
+              testsupport::notASchemeText({QFileInfo(argument).absoluteFilePath()}));
     EXPECT_TRUE(prompt.windowShownAtMessage);
     EXPECT_TRUE(document.fileName().isEmpty());
     EXPECT_EQ(document.record()[modSchemes::Field::TurnTime], 0);
@@ -462,7 +451,7 @@ TEST_F(HandOver, AFileThatIsNoSchemeGetsTheDropMessageThere) {
   const QString path = writeBytes(QStringLiteral("short.wsc"), QByteArray(10, 'S'));
   startAgain({path});
   ASSERT_TRUE(settles([&] { return !runningPrompt.messages.empty(); }));
-  EXPECT_EQ(runningPrompt.messages[0].text, rejectionOf({path}));
+  EXPECT_EQ(runningPrompt.messages[0].text, testsupport::notASchemeText({path}));
   EXPECT_TRUE(running->editor().document.fileName().isEmpty());
 }
 
@@ -511,7 +500,7 @@ TEST_F(HandOver, ABurstOfFilesThatAreNoSchemesIsToldInOneBoxThatNamesThem) {
   startAgain({last});
   ASSERT_TRUE(settles([&] { return running->editor().document.fileName() == "good.wsc"; }));
   ASSERT_EQ(runningPrompt.messages.size(), 1u);
-  EXPECT_EQ(runningPrompt.messages[0].text, rejectionOf(paths));
+  EXPECT_EQ(runningPrompt.messages[0].text, testsupport::notASchemeText(paths));
 }
 
 // What a copy that was killed leaves: a socket file nobody listens on.

@@ -9,8 +9,8 @@
 # focus, as a screen reader reads it over AT-SPI (keyboard_focus.py), has the wanted
 # name, so a change of the Tab order does not break the test; a full round of Tab without
 # it fails and lists the way taken.
-# Assumed keys on the landscape-objects label: Right raises the amount one step, as a left
-# click does; Space steps the kind, as a click with Shift does.
+# On the landscape-objects label Right raises the amount one step, as a left click does, and
+# Space steps the kind, as a click with Shift does.
 # Usage: keyboard_only_test.sh ZARVEL_PROGRAM ZARVEL_CLI
 # Needs xvfb xdotool x11-utils at-spi2-core python3-pyatspi (Debian's /usr/bin/python3).
 set -euo pipefail

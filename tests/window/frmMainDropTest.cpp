@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "support/NotAScheme.h"
 
 namespace {
 
@@ -39,19 +40,6 @@ Bytes schemeImage(std::size_t size, std::uint8_t version) {
   if (size > 4) bytes[4] = version;
   if (size > 22) bytes[22] = 100;  // a landscape byte that needs no clamping
   return bytes;
-}
-
-// The answer to files that are no scheme, which names them.
-QString rejectionOf(const QStringList& paths) {
-  QStringList names;
-  for (const QString& path : paths) names << QDir::toNativeSeparators(path);
-  return QStringLiteral(
-             "%1\r\n%2\r\n\r\n - not a scheme file\r\n - file size missmatch [<> "
-             "297/221 bytes]\r\n - corrupted file header\r\n\r\nThis editor works OK "
-             "with a 3.6.31.0 WA version and higher")
-      .arg(paths.size() == 1 ? QStringLiteral("Cannot deal with this one:")
-                             : QStringLiteral("Cannot deal with these:"),
-           names.join(QStringLiteral("\r\n")));
 }
 
 class WindowDrop : public WindowFixture {
@@ -95,7 +83,7 @@ TEST_P(WindowDropFile, LoadsSchemesAndRefusesTheRest) {
     ASSERT_EQ(prompt.messages.size(), 1u);
     const platform::Message& message = prompt.messages.front();
     EXPECT_EQ(message.title, "Zarvel");
-    EXPECT_EQ(message.text, rejectionOf({path}));
+    EXPECT_EQ(message.text, testsupport::notASchemeText({path}));
     EXPECT_EQ(message.icon, platform::Icon::Warning);
     EXPECT_EQ(message.buttons, platform::Buttons::Ok);
     EXPECT_TRUE(seen() == before);
@@ -168,7 +156,7 @@ TEST_P(WindowDropOddPath, IsRefusedWithoutBlocking) {
   const Seen before = seen();
   ASSERT_TRUE(dropFiles({path}, QStringLiteral("frMain1")));
   ASSERT_EQ(prompt.messages.size(), 1u);
-  EXPECT_EQ(prompt.messages.front().text, rejectionOf({path}));
+  EXPECT_EQ(prompt.messages.front().text, testsupport::notASchemeText({path}));
   EXPECT_TRUE(seen() == before);
 }
 
