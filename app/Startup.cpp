@@ -21,8 +21,8 @@ namespace {
 
 // While a box is open, a load would change the scheme under it.
 constexpr int kBoxOpenRetryMs = 100;
-// Files handed over this close together are one burst: one load after another, and one box
-// for those that are no scheme.
+// Files handed over this close together are one burst: each loads as it comes, and those that
+// are no scheme are told in one box.
 constexpr int kBurstMs = 100;
 
 // The file to open, with its full path: a copy that runs already has a
@@ -55,7 +55,7 @@ Zarvel::Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::Rando
       source_(source ? *source : *ownSource_) {
   burst_.setSingleShot(true);
   burst_.setInterval(kBurstMs);
-  QObject::connect(&burst_, &QTimer::timeout, [this] { openWaiting(); });
+  QObject::connect(&burst_, &QTimer::timeout, [this] { tellRefused(); });
 }
 
 Zarvel::~Zarvel() = default;
@@ -69,7 +69,7 @@ void Zarvel::show() {
 
 void Zarvel::open(const QString& path, bool toFront) {
   waiting_.push_back({path, toFront});
-  burst_.start();
+  openWaiting();
 }
 
 void Zarvel::openWaiting() {
@@ -78,20 +78,24 @@ void Zarvel::openWaiting() {
     QTimer::singleShot(kBoxOpenRetryMs, &editor_->window, [this] { openWaiting(); });
     return;
   }
-  // Rejected files show a box, and more files may come in while it is open; what came in a
-  // burst is told in one box.
+  // While the box of a burst is open, more files may come in.
   opening_ = true;
   while (!waiting_.empty()) {
-    QStringList burst;
-    bool toFront = false;
-    for (; !waiting_.empty(); waiting_.pop_front()) {
-      burst << waiting_.front().path;
-      toFront = toFront || waiting_.front().toFront;
-    }
-    if (toFront) bringToFront(editor_->window);
-    editor_->window.loadSchemeFiles(burst);
+    const Waiting next = waiting_.front();
+    waiting_.pop_front();
+    if (next.toFront) bringToFront(editor_->window);
+    refused_ << editor_->window.loadSchemeFiles({next.path});
   }
+  if (!refused_.isEmpty()) burst_.start();
   opening_ = false;
+}
+
+void Zarvel::tellRefused() {
+  if (QApplication::activeModalWidget() != nullptr) {
+    burst_.start();
+    return;
+  }
+  editor_->window.showNotSchemes(std::exchange(refused_, {}));
 }
 
 platform::Message schemesFolderWarning(const QString& schemesFolder) {

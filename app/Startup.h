@@ -56,6 +56,7 @@ class Zarvel {
   // in front of it; a handed-over one brings the window to the front first.
   void open(const QString& path, bool toFront);
   void openWaiting();
+  void tellRefused();
 
   struct Waiting {
     QString path;
@@ -69,6 +70,7 @@ class Zarvel {
   platform::HandoverServer handover_;
   std::deque<Waiting> waiting_;
   QTimer burst_;
+  QStringList refused_;  // files of the burst that were no scheme
   bool shown_ = false;
   bool opening_ = false;
 };

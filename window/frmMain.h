@@ -63,9 +63,11 @@ class frmMain : public QWidget {
   frmMain(commands::SchemeDocument& document, const WindowServices& services,
           const WindowStart& start, QWidget* parent = nullptr);
 
-  // Scheme files named on the command line or handed over, loaded in their order; those that
-  // are no scheme are named in one message.
-  void loadSchemeFiles(const QStringList& paths);
+  // Scheme files named on the command line or handed over, loaded in their order. Gives the
+  // names of those that are no scheme, for showNotSchemes.
+  [[nodiscard]] QStringList loadSchemeFiles(const QStringList& paths);
+  // One message that names every file that was no scheme.
+  void showNotSchemes(const QStringList& names);
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;

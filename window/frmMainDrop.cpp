@@ -28,16 +28,20 @@ void frmMain::dropEvent(QDropEvent* event) {
   if (data == nullptr || !data->hasUrls()) return;
   for (const QUrl& url : data->urls()) {
     if (const std::optional<QString> path = platform::localFileOf(url)) {
-      loadSchemeFiles({*path});
+      showNotSchemes(loadSchemeFiles({*path}));
       return;
     }
   }
 }
 
-void frmMain::loadSchemeFiles(const QStringList& paths) {
+QStringList frmMain::loadSchemeFiles(const QStringList& paths) {
   QStringList refused;
   for (const QString& path : paths) {
     if (!document_.load(path)) refused << platform::readableName(QDir::toNativeSeparators(path));
   }
-  if (!refused.isEmpty()) services_.prompt.message(windowtext::notASchemeMessage(refused));
+  return refused;
+}
+
+void frmMain::showNotSchemes(const QStringList& names) {
+  if (!names.isEmpty()) services_.prompt.message(windowtext::notASchemeMessage(names));
 }

@@ -94,24 +94,28 @@ toggle $O; save_random
 toggle $N; toggle $W; save_random
 toggle $O; save_random
 
-# Drags FILE from another program's window onto the editor; the drag source ends after,
-# so that the next one's window is the only one of that name.
+# Drags FILE from another program's window onto the editor. The drag source stays until
+# end_drag, after what the drop led to has been seen: the editor may still be fetching the
+# dropped names from it when it hears that the drop is done.
 drag_in() {
-  local source_win
   run "$drag_source" "$1" >"$work/drag.log" 2>&1 &
   private_x_track $!
   source_win=$(find_window '^Zarvel drag source$') || fail "the drag source did not show"
   move_in "$source_win" 100 50
   xdotool mousedown 1
-  wait_until "grep -qx dragging '$work/drag.log'" || fail "the drag did not start"
+  # Not -x: a Windows drag source ends its lines with CR LF.
+  wait_until "grep -q '^dragging' '$work/drag.log'" || fail "the drag did not start"
   for step in 1 2 3 4 5 6 7 8; do
     move_in "$win" $((40 * step)) $((30 * step))
   done
   move_in "$win" 400 300
-  wait_until "grep -qx accepted '$work/drag.log'" || fail "the editor did not take the drag"
+  wait_until "grep -q '^accepted' '$work/drag.log'" || fail "the editor did not take the drag"
   xdotool mouseup 1
-  # The editor has fetched the file's name once the drag source hears the drop is done.
-  wait_until "grep -qx dropped '$work/drag.log'" || fail "the drop did not finish"
+  wait_until "grep -q '^dropped' '$work/drag.log'" || fail "the drop did not finish"
+}
+
+# Ends the drag source, so that the next one's window is the only one of that name.
+end_drag() {
   xdotool windowkill "$source_win"
   wait_until "! xdotool search --onlyvisible --name '^Zarvel drag source\$' >/dev/null" ||
     fail "the drag source stayed"
@@ -122,6 +126,7 @@ dropped=$(find "$schemes" -maxdepth 1 -type f -name '~WO_*' | head -n 1)
 cp "$dropped" "$work/drop me.wsc"
 drag_in "$work/drop me.wsc"
 save_as dropped
+end_drag
 cmp -s "$work/drop me.wsc" "$schemes/dropped.wsc" || fail "the dropped scheme did not load"
 saved=6
 
@@ -134,6 +139,7 @@ if [ $windows -eq 0 ]; then
   ! xdotool search --onlyvisible --name '^Zarvel$' >/dev/null ||
     fail "the scheme with a Latin-1 name was refused"
   save_as latin1
+  end_drag
   cmp -s "$latin1" "$schemes/latin1.wsc" || fail "the scheme with a Latin-1 name did not load"
   saved=7
 fi

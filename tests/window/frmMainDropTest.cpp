@@ -253,14 +253,15 @@ TEST_F(WindowDrop, TextWithoutFilesDoesNothing) {
 
 TEST_F(WindowDrop, ASavedNameShowsAsItIsAndChangesNothingElse) {
   const modSchemes::SchemeRecord before = document().record();
-  prompt.inputAnswers = {QStringLiteral("saved <i>&")};
+  // Text that rich text would read as markup; every system can hold it in a name.
+  prompt.inputAnswers = {QStringLiteral("saved &amp; more")};
   QTest::mouseClick(get(QStringLiteral("cmdSave")), Qt::LeftButton);
   EXPECT_TRUE(prompt.messages.empty());
   modSchemes::SchemeRecord stamped = before;
   modSchemes::stampHeader(stamped);
   EXPECT_EQ(document().record(), stamped);
-  EXPECT_EQ(document().fileName(), "saved <i>&.wsc");
-  EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), "saved <i>&.wsc");
+  EXPECT_EQ(document().fileName(), "saved &amp; more.wsc");
+  EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), "saved &amp; more.wsc");
   EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->textFormat(), Qt::PlainText);
 }
 

@@ -126,8 +126,9 @@ TEST_P(WindowKeyboardReach, ActivatesSelectsAndTakesDigits) {
 
   pressKey(Qt::Key_Tab);
   EXPECT_NE(focusName(), name) << "the walk goes on past a box";
-  if (name.startsWith(QLatin1String("txt(")))
+  if (name.startsWith(QLatin1String("txt("))) {
     EXPECT_FALSE(isActive(name)) << "left by the keyboard";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         StepCase{"LoadByName", false,
                  [](WindowUndo& t) {
-                   t.window->loadSchemeFiles({t.writeScheme(QStringLiteral("named.wsc"), 0)});
+                   EXPECT_TRUE(
+                       t.window->loadSchemeFiles({t.writeScheme(QStringLiteral("named.wsc"), 0)})
+                           .isEmpty());
                  }},
         StepCase{"FirstLoad", true,
                  [](WindowUndo& t) {
