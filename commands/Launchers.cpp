@@ -18,10 +18,18 @@ void launch(platform::Shell& shell, platform::Prompt& prompt, const QString& pat
                          QString(), shown})));
 }
 
-void openSchemesFolder(platform::Shell& shell, const QString& schemesFolder,
+void openSchemesFolder(platform::Shell& shell, platform::Prompt& prompt,
+                       const QString& schemesFolder,
                        const std::function<void(bool)>& setLabelEnabled) {
   setLabelEnabled(false);
-  if (platform::PathFileExists(schemesFolder)) shell.open(schemesFolder, schemesFolder);
+  if (platform::PathFileExists(schemesFolder)) {
+    const platform::OpenResult result = shell.open(schemesFolder, schemesFolder);
+    if (!result) {
+      const QString shown = platform::readableName(schemesFolder);
+      prompt.message(warning(joinLines(
+          {QStringLiteral("Cannot open the scheme folder: ") + result.failure, QString(), shown})));
+    }
+  }
   setLabelEnabled(true);
 }
 

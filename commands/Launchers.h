@@ -30,8 +30,9 @@ inline constexpr std::array<Launcher, 3> kLaunchers{{
 void launch(platform::Shell& shell, platform::Prompt& prompt, const QString& path);
 
 // The click of a drop label: the label stays disabled while the folder opens
-// and is enabled again in every case.
-void openSchemesFolder(platform::Shell& shell, const QString& schemesFolder,
+// and is enabled again in every case. A folder that cannot be opened says why.
+void openSchemesFolder(platform::Shell& shell, platform::Prompt& prompt,
+                       const QString& schemesFolder,
                        const std::function<void(bool)>& setLabelEnabled);
 
 platform::Message aboutMessage();

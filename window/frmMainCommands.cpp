@@ -75,8 +75,8 @@ void frmMain::buildCommands() {
             [&shell, &prompt, &path] { commands::launch(shell, prompt, path); });
   }
   for (EventLabel* label : dropLabels_) {
-    connect(label, &EventLabel::clicked, this, [&shell, &schemesFolder, label] {
-      commands::openSchemesFolder(shell, schemesFolder,
+    connect(label, &EventLabel::clicked, this, [&shell, &prompt, &schemesFolder, label] {
+      commands::openSchemesFolder(shell, prompt, schemesFolder,
                                   [label](bool enabled) { label->setEnabled(enabled); });
     });
   }

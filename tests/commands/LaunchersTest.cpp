@@ -94,7 +94,8 @@ TEST(OpenSchemesFolder, OpensFolderInItselfWithLabelDisabled) {
   LabelShell shell;
   shell.labelEnabled = &enabled;
 
-  commands::openSchemesFolder(shell, game.path(), [&](bool on) {
+  testsupport::ScriptedPrompt prompt;
+  commands::openSchemesFolder(shell, prompt, game.path(), [&](bool on) {
     enabled = on;
     changes.push_back(on);
   });
@@ -104,6 +105,25 @@ TEST(OpenSchemesFolder, OpensFolderInItselfWithLabelDisabled) {
   EXPECT_EQ(shell.calls[0].workingDir, game.path());
   EXPECT_EQ(shell.enabledWhenOpened, std::vector<bool>{false});
   EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST(OpenSchemesFolder, AFolderThatCannotBeOpenedSaysWhy) {
+  SchemeFolder game;
+  testsupport::RecordingShell shell;
+  shell.failure = QStringLiteral("no program on this system opens it");
+  testsupport::ScriptedPrompt prompt;
+  std::vector<bool> changes;
+
+  commands::openSchemesFolder(shell, prompt, game.path(), [&](bool on) { changes.push_back(on); });
+
+  ASSERT_EQ(prompt.messages.size(), 1u);
+  EXPECT_EQ(prompt.messages[0].icon, platform::Icon::Warning);
+  EXPECT_EQ(prompt.messages[0].text,
+            QStringLiteral("Cannot open the scheme folder: no program on this system opens it"
+                           "\r\n\r\n") +
+                game.path());
+  EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 }
 
 TEST(OpenSchemesFolder, MissingFolderStillEnablesLabel) {
@@ -111,7 +131,9 @@ TEST(OpenSchemesFolder, MissingFolderStillEnablesLabel) {
   testsupport::RecordingShell shell;
   std::vector<bool> changes;
 
-  commands::openSchemesFolder(shell, game.missingPath(), [&](bool on) { changes.push_back(on); });
+  testsupport::ScriptedPrompt prompt;
+  commands::openSchemesFolder(shell, prompt, game.missingPath(),
+                              [&](bool on) { changes.push_back(on); });
 
   EXPECT_TRUE(shell.calls.empty());
   EXPECT_EQ(changes, (std::vector<bool>{false, true}));
