@@ -46,6 +46,14 @@ void bringToFront(QWidget& window) {
   });
 }
 
+// The message for a file that the running copy did not take.
+platform::Message notHandedOverMessage(const QString& file) {
+  return commands::warning(
+      commands::joinLines({QStringLiteral("Zarvel is running already, but it did not answer:"),
+                           QString(), platform::readableName(file), QString(),
+                           QStringLiteral("was not opened. Drop it on the running window.")}));
+}
+
 }  // namespace
 
 Zarvel::Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::RandomSource* source)
@@ -73,13 +81,11 @@ void Zarvel::open(const QString& path, bool toFront) {
 }
 
 void Zarvel::openWaiting() {
-  if (!shown_ || opening_ || waiting_.empty()) return;
+  if (!shown_ || waiting_.empty()) return;
   if (QApplication::activeModalWidget() != nullptr) {
     QTimer::singleShot(kBoxOpenRetryMs, &editor_->window, [this] { openWaiting(); });
     return;
   }
-  // While the box of a burst is open, more files may come in.
-  opening_ = true;
   while (!waiting_.empty()) {
     const Waiting next = waiting_.front();
     waiting_.pop_front();
@@ -87,7 +93,6 @@ void Zarvel::openWaiting() {
     refused_ << editor_->window.loadSchemeFiles({next.path});
   }
   if (!refused_.isEmpty()) burst_.start();
-  opening_ = false;
 }
 
 void Zarvel::tellRefused() {
@@ -103,13 +108,6 @@ platform::Message schemesFolderWarning(const QString& schemesFolder) {
       {QStringLiteral("Warning: schemes folder not found. You will be unable to save any scheme."),
        QString(), schemesFolder, QString(),
        QStringLiteral("- place zarvel.exe into W:A directory and try again")}));
-}
-
-platform::Message notHandedOverMessage(const QString& file) {
-  return commands::warning(
-      commands::joinLines({QStringLiteral("Zarvel is running already, but it did not answer:"),
-                           QString(), platform::readableName(file), QString(),
-                           QStringLiteral("was not opened. Drop it on the running window.")}));
 }
 
 Started startZarvel(const StartupEnvironment& environment) {

@@ -72,7 +72,6 @@ class Zarvel {
   QTimer burst_;
   QStringList refused_;  // files of the burst that were no scheme
   bool shown_ = false;
-  bool opening_ = false;
 };
 
 // What a start came to.
@@ -85,9 +84,6 @@ struct Started {
   int exitCode = 0;
 };
 Started startZarvel(const StartupEnvironment& environment);
-
-// The message for a file that the running copy did not take.
-platform::Message notHandedOverMessage(const QString& file);
 
 // The warning shown when the scheme folder is missing.
 platform::Message schemesFolderWarning(const QString& schemesFolder);

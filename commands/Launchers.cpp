@@ -7,15 +7,23 @@
 
 namespace commands {
 
+namespace {
+
+// What could not be opened, why, and the path it has.
+platform::Message cannotMessage(const QString& what, const platform::OpenResult& result,
+                                const QString& shownPath) {
+  return warning(joinLines({what + QStringLiteral(": ") + result.failure, QString(), shownPath}));
+}
+
+}  // namespace
+
 void launch(platform::Shell& shell, platform::Prompt& prompt, const QString& path) {
   if (!platform::PathFileExists(path)) return;
   const platform::OpenResult result = shell.open(path, QString());
   if (result) return;
   const QString shown = platform::readableName(path);
-  prompt.message(
-      warning(joinLines({QStringLiteral("Cannot start ") + platform::fileNamePart(shown) +
-                             QStringLiteral(": ") + result.failure,
-                         QString(), shown})));
+  prompt.message(cannotMessage(QStringLiteral("Cannot start ") + platform::fileNamePart(shown),
+                               result, shown));
 }
 
 void openSchemesFolder(platform::Shell& shell, platform::Prompt& prompt,
@@ -25,9 +33,8 @@ void openSchemesFolder(platform::Shell& shell, platform::Prompt& prompt,
   if (platform::PathFileExists(schemesFolder)) {
     const platform::OpenResult result = shell.open(schemesFolder, schemesFolder);
     if (!result) {
-      const QString shown = platform::readableName(schemesFolder);
-      prompt.message(warning(joinLines(
-          {QStringLiteral("Cannot open the scheme folder: ") + result.failure, QString(), shown})));
+      prompt.message(cannotMessage(QStringLiteral("Cannot open the scheme folder"), result,
+                                   platform::readableName(schemesFolder)));
     }
   }
   setLabelEnabled(true);

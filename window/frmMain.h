@@ -125,6 +125,12 @@ class frmMain : public QWidget {
   bool moveInGrid(int key);
   void switchPageByKey();
   void focusByKey(QWidget* target, Qt::FocusReason reason);
+  struct GridPlace {
+    int slot;
+    int column;
+  };
+  std::optional<GridPlace> gridPlaceOf(const QWidget* widget) const;
+  std::optional<int> optionRowOf(const QWidget* widget) const;
   void landminesKey(int key);
 
   // The digits typed during one visit of a box are one step.

@@ -138,24 +138,15 @@ void frmMain::moveFocus(bool forward) {
 
 // Up and Down go from slot to slot, Left and Right from column to column; the edges stop.
 bool frmMain::moveInGrid(int key) {
-  const QWidget* focus = QApplication::focusWidget();
-  std::optional<int> slot;
-  int column = 0;
-  weapongrid::forEachWeaponSlot([&](int s) {
-    for (std::size_t k = 0; k < weapons_[s].boxes.size(); ++k) {
-      if (weapons_[s].boxes[k] == focus) {
-        slot = s;
-        column = static_cast<int>(k);
-      }
-    }
-  });
-  if (!slot) return false;
-  int target = *slot;
+  const std::optional<GridPlace> from = gridPlaceOf(QApplication::focusWidget());
+  if (!from) return false;
+  int target = from->slot;
+  int column = from->column;
   if (key == Qt::Key_Left) column = std::max(column - 1, 0);
   if (key == Qt::Key_Right) column = std::min(column + 1, 3);
   const int step = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
   if (step != 0) {
-    for (int s = *slot + step; s >= modSchemes::kFirstSlot && s <= modSchemes::kLastSlot;
+    for (int s = from->slot + step; s >= modSchemes::kFirstSlot && s <= modSchemes::kLastSlot;
          s += step) {
       if (modSchemes::isWeaponSlot(s)) {
         target = s;
@@ -165,6 +156,23 @@ bool frmMain::moveInGrid(int key) {
   }
   focusByKey(weapons_[target].boxes[static_cast<std::size_t>(column)], Qt::TabFocusReason);
   return true;
+}
+
+std::optional<frmMain::GridPlace> frmMain::gridPlaceOf(const QWidget* widget) const {
+  std::optional<GridPlace> place;
+  weapongrid::forEachWeaponSlot([&](int s) {
+    const auto& boxes = weapons_[s].boxes;
+    if (const auto at = std::find(boxes.begin(), boxes.end(), widget); at != boxes.end()) {
+      place = GridPlace{s, static_cast<int>(at - boxes.begin())};
+    }
+  });
+  return place;
+}
+
+std::optional<int> frmMain::optionRowOf(const QWidget* widget) const {
+  const auto at = std::find(optionBoxes_.begin(), optionBoxes_.end(), widget);
+  if (at == optionBoxes_.end()) return std::nullopt;
+  return static_cast<int>(at - optionBoxes_.begin());
 }
 
 // The other page, with the keyboard on its switch.
@@ -179,30 +187,15 @@ void frmMain::switchPageByKey() {
 // leaving it makes it inactive again. Its box then has the keyboard with its text selected.
 void frmMain::focusByKey(QWidget* target, Qt::FocusReason reason) {
   const QWidget* from = QApplication::focusWidget();
-  const auto optionIndex = [this](const QWidget* w) -> std::optional<int> {
-    const auto at = std::find(optionBoxes_.begin(), optionBoxes_.end(), w);
-    if (at == optionBoxes_.end()) return std::nullopt;
-    return static_cast<int>(at - optionBoxes_.begin());
-  };
-  const auto weaponSlot = [this](const QWidget* w) -> std::optional<int> {
-    std::optional<int> slot;
-    weapongrid::forEachWeaponSlot([&](int s) {
-      if (std::find(weapons_[s].boxes.begin(), weapons_[s].boxes.end(), w) !=
-          weapons_[s].boxes.end()) {
-        slot = s;
-      }
-    });
-    return slot;
-  };
   walking_ = true;
-  if (const auto option = optionIndex(target)) {
-    ActivateOptionBox(option);
-  } else if (optionIndex(from)) {
+  if (const auto row = optionRowOf(target)) {
+    ActivateOptionBox(row);
+  } else if (optionRowOf(from)) {
     ActivateOptionBox(std::nullopt);
   }
-  if (const auto slot = weaponSlot(target)) {
-    ActivateWeaponRow(slot);
-  } else if (weaponSlot(from)) {
+  if (const auto place = gridPlaceOf(target)) {
+    ActivateWeaponRow(place->slot);
+  } else if (gridPlaceOf(from)) {
     ActivateWeaponRow(std::nullopt);
   }
   target->setFocus(reason);
