@@ -12,14 +12,14 @@
 namespace commands {
 
 AutoGeneration::AutoGeneration(platform::Prompt& prompt, modSchemes::RandomSource& source,
-                               QString schemesFolder, std::function<ModeSwitches()> switches,
-                               QObject* parent)
+                               QString schemesFolder, const RandomMode& mode,
+                               platform::Timers& timers, QObject* parent)
     : QObject(parent),
       prompt_(prompt),
       source_(source),
       schemesFolder_(std::move(schemesFolder)),
-      switches_(std::move(switches)),
-      ticker_(1) {
+      mode_(mode),
+      ticker_(timers.make(QStringLiteral("tmrAutoGen"), 1, false)) {
   connect(&ticker_, &platform::Ticker::tick, this, &AutoGeneration::tick);
 }
 
@@ -43,7 +43,7 @@ void AutoGeneration::countSaved() {
 }
 
 void AutoGeneration::tick() {
-  if (GenerateAndSaveScheme(source_, schemesFolder_, switches_())) {
+  if (GenerateAndSaveScheme(source_, schemesFolder_, mode_.switches())) {
     countSaved();
     return;
   }

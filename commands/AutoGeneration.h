@@ -5,12 +5,12 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
-#include "commands/ModeSwitches.h"
+#include "commands/RandomMode.h"
 #include "generator/RandomSource.h"
 #include "platform/Prompt.h"
 #include "platform/Ticker.h"
+#include "platform/Timer.h"
 
 namespace commands {
 
@@ -21,15 +21,13 @@ namespace commands {
 class AutoGeneration : public QObject {
   Q_OBJECT
  public:
-  // `switches` is read afresh on every tick, so a change of mode applies to
-  // the next file.
+  // `mode` is read afresh on every tick, so a change of mode applies to the next file. The
+  // timer, tmrAutoGen, is made from `timers`.
   AutoGeneration(platform::Prompt& prompt, modSchemes::RandomSource& source, QString schemesFolder,
-                 std::function<ModeSwitches()> switches, QObject* parent = nullptr);
+                 const RandomMode& mode, platform::Timers& timers, QObject* parent = nullptr);
 
   // The click of the box, after the toolkit flipped it to `ticked`.
   void autoClicked(bool ticked);
-  // One tick of the timer.
-  void tick();
 
  signals:
   // The box must show unticked; setting it must not report a click back.
@@ -43,6 +41,7 @@ class AutoGeneration : public QObject {
   // "Randomize && Save" button.
   void resetCounter();
   void countSaved();
+  void tick();
   static QString idleCaption() { return QStringLiteral("Randomize && Save"); }
   void setOn(bool on);
   void setCaption(const QString& caption);
@@ -50,7 +49,7 @@ class AutoGeneration : public QObject {
   platform::Prompt& prompt_;
   modSchemes::RandomSource& source_;
   QString schemesFolder_;
-  std::function<ModeSwitches()> switches_;
+  const RandomMode& mode_;
   platform::Ticker ticker_;
   bool on_ = false;
   int counter_ = 0;

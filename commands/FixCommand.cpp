@@ -4,18 +4,15 @@
 #include "commands/FixCommand.h"
 
 #include "commands/Messages.h"
-#include "core/Fixer.h"
 
 namespace commands {
 
-modSchemes::SchemeRecord fixSchemeCommand(platform::Prompt& prompt,
-                                          const modSchemes::SchemeRecord& record) {
-  const modSchemes::FixResult fixed = modSchemes::FixScheme(record);
-  if (fixed.fixes != 0) {
-    prompt.message({kTitle, QString::number(fixed.fixes) + QStringLiteral(" error/s fixed"),
+void fixScheme(platform::Prompt& prompt, SchemeDocument& document) {
+  document.fix([&prompt](int fixes) {
+    if (fixes == 0) return;
+    prompt.message({kTitle, QString::number(fixes) + QStringLiteral(" error/s fixed"),
                     platform::Icon::Information, platform::Buttons::Ok, std::nullopt});
-  }
-  return fixed.record;
+  });
 }
 
 }  // namespace commands

@@ -3,14 +3,13 @@
 
 #pragma once
 
-#include "core/SchemeRecord.h"
+#include "commands/SchemeDocument.h"
 #include "platform/Prompt.h"
 
 namespace commands {
 
-// The "Fix scheme" command: the fixed copy of the record, after telling the
-// user how many values were brought back, if any.
-modSchemes::SchemeRecord fixSchemeCommand(platform::Prompt& prompt,
-                                          const modSchemes::SchemeRecord& record);
+// The "Fix scheme" command: the scheme in the editor fixed, after telling the user how many
+// values were brought back, if any.
+void fixScheme(platform::Prompt& prompt, SchemeDocument& document);
 
 }  // namespace commands

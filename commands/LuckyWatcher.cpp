@@ -11,8 +11,13 @@
 namespace commands {
 
 LuckyWatcher::LuckyWatcher(platform::Prompt& prompt, modSchemes::RandomSource& source,
-                           std::function<QDateTime()> now, QObject* parent)
-    : QObject(parent), prompt_(prompt), source_(source), now_(std::move(now)), ticker_(1) {
+                           platform::Timers& timers, std::function<QDateTime()> now,
+                           QObject* parent)
+    : QObject(parent),
+      prompt_(prompt),
+      source_(source),
+      now_(std::move(now)),
+      ticker_(timers.make(QStringLiteral("tmrRandomFoo"), 1, false)) {
   connect(&ticker_, &platform::Ticker::tick, this, &LuckyWatcher::tick);
 }
 
@@ -21,10 +26,8 @@ void LuckyWatcher::start() { ticker_.start(); }
 void LuckyWatcher::tick() {
   const float r1 = source_.RandomUnit();
   const float r2 = source_.RandomUnit();
-  if (r1 != r2 || messageOpen_) return;
-  messageOpen_ = true;
+  if (r1 != r2) return;
   prompt_.message(luckyMessage(r1, now_()));
-  messageOpen_ = false;
 }
 
 QString luckyNumberText(float r1) {

@@ -11,6 +11,7 @@
 #include "generator/RandomSource.h"
 #include "platform/Prompt.h"
 #include "platform/Ticker.h"
+#include "platform/Timer.h"
 
 namespace commands {
 
@@ -19,20 +20,21 @@ namespace commands {
 class LuckyWatcher : public QObject {
   Q_OBJECT
  public:
-  LuckyWatcher(platform::Prompt& prompt, modSchemes::RandomSource& source,
+  // The timer, tmrRandomFoo, is made from `timers`; `now` tells the date and time.
+  LuckyWatcher(platform::Prompt& prompt, modSchemes::RandomSource& source, platform::Timers& timers,
                std::function<QDateTime()> now = &QDateTime::currentDateTime,
                QObject* parent = nullptr);
 
   void start();
-  // One tick. While its message is open, further ticks draw but show nothing.
-  void tick();
 
  private:
+  // No tick starts while its message is open.
+  void tick();
+
   platform::Prompt& prompt_;
   modSchemes::RandomSource& source_;
   std::function<QDateTime()> now_;
   platform::Ticker ticker_;
-  bool messageOpen_ = false;
 };
 
 // r1 as a double with at most 15 significant digits and the system's decimal

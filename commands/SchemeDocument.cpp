@@ -3,7 +3,7 @@
 
 #include "commands/SchemeDocument.h"
 
-#include "commands/LandscapeObjects.h"
+#include "core/Fixer.h"
 #include "core/SchemeFile.h"
 #include "platform/Paths.h"
 
@@ -13,43 +13,41 @@ using modSchemes::Field;
 using modSchemes::SchemeRecord;
 using modSchemes::WeaponField;
 
-SchemeRecord takenOver(const SchemeRecord& shown, SchemeRecord next) {
+SchemeRecord takenOver(const SchemeRecord& current, SchemeRecord next) {
   for (const Field flag : kFlagFields) {
-    if (next[flag] != 0 && shown[flag] == 0) next[flag] = 1;
+    if (next[flag] != 0 && current[flag] == 0) next[flag] = 1;
   }
   next[Field::LandscapeObjects] = modSchemes::clampLandscape(next[Field::LandscapeObjects]);
   return next;
 }
 
-// The box that shows a flag starts unticked.
+// Every switch starts off.
 SchemeDocument::SchemeDocument(const SchemeRecord& start, QObject* parent)
     : QObject(parent), record_(takenOver(SchemeRecord{}, start)) {}
 
-void SchemeDocument::step(const SchemeRecord& after, const QString& fileName, StepGroup group) {
+bool SchemeDocument::step(const SchemeRecord& after, const QString& fileName, StepGroup group) {
   SchemeChange change{record_, after, std::nullopt};
   if (fileName != fileName_) change.fileName = SchemeChange::Names{fileName_, fileName};
   history_.add(change, group);
+  const bool changed = after != record_;
   record_ = after;
   if (change.fileName) {
     fileName_ = fileName;
     emit fileNameChanged(fileName_);
   }
+  return changed;
 }
 
 void SchemeDocument::setOption(Field field, std::uint8_t value, StepGroup group) {
-  if (record_[field] == value) return;
   SchemeRecord after = record_;
   after[field] = value;
-  step(after, fileName_, group);
-  emit optionChanged(field);
+  if (step(after, fileName_, group)) emit optionChanged(field);
 }
 
 void SchemeDocument::setWeapon(int slot, WeaponField field, std::uint8_t value, StepGroup group) {
-  if (record_.weapon(slot, field) == value) return;
   SchemeRecord after = record_;
   after.weapon(slot, field) = value;
-  step(after, fileName_, group);
-  emit weaponChanged(slot, field);
+  if (step(after, fileName_, group)) emit weaponChanged(slot, field);
 }
 
 void SchemeDocument::setColumn(WeaponField field, std::uint8_t value, StepGroup group) {
@@ -57,8 +55,7 @@ void SchemeDocument::setColumn(WeaponField field, std::uint8_t value, StepGroup 
   for (int slot = modSchemes::kFirstSlot; slot <= modSchemes::kLastSlot; ++slot) {
     if (modSchemes::isWeaponSlot(slot)) after.weapon(slot, field) = value;
   }
-  step(after, fileName_, group);
-  emit recordChanged();
+  if (step(after, fileName_, group)) emit recordChanged();
 }
 
 void SchemeDocument::resetWeapons() {
@@ -70,15 +67,20 @@ void SchemeDocument::resetWeapons() {
       after.weapon(slot, field) = 0;
     }
   }
-  step(after, fileName_, kOwnStep);
-  emit recordChanged();
+  if (step(after, fileName_, kOwnStep)) emit recordChanged();
+}
+
+void SchemeDocument::clickLandscapeObjects(landscape::Button button, bool modifierHeld) {
+  const auto byte = landscape::afterClick(record_[Field::LandscapeObjects], button, modifierHeld);
+  if (byte) setOption(Field::LandscapeObjects, *byte);
 }
 
 bool SchemeDocument::load(const QString& path) {
   const modSchemes::ReadResult read = modSchemes::readSchemeFile(platform::toFsPath(path));
   if (!read.record) return false;
-  step(takenOver(record_, *read.record), platform::fileNamePart(path), kOwnStep);
-  emit recordChanged();
+  if (step(takenOver(record_, *read.record), platform::fileNamePart(path), kOwnStep)) {
+    emit recordChanged();
+  }
   return true;
 }
 
@@ -87,8 +89,13 @@ void SchemeDocument::roll(modSchemes::RandomSource& source, const ModeSwitches& 
 }
 
 void SchemeDocument::replace(const SchemeRecord& record) {
-  step(takenOver(record_, record), fileName_, kOwnStep);
-  emit recordChanged();
+  if (step(takenOver(record_, record), fileName_, kOwnStep)) emit recordChanged();
+}
+
+void SchemeDocument::fix(const std::function<void(int fixes)>& report) {
+  const modSchemes::FixResult fixed = modSchemes::FixScheme(record_);
+  report(fixed.fixes);
+  replace(fixed.record);
 }
 
 void SchemeDocument::stampHeader() { modSchemes::stampHeader(record_); }
@@ -113,8 +120,10 @@ bool SchemeDocument::redo() {
 
 // Put back byte for byte: the record was taken over once already.
 void SchemeDocument::show(const SchemeState& state) {
-  record_ = state.record;
-  emit recordChanged();
+  if (state.record != record_) {
+    record_ = state.record;
+    emit recordChanged();
+  }
   if (state.fileName && *state.fileName != fileName_) {
     fileName_ = *state.fileName;
     emit fileNameChanged(fileName_);

@@ -7,7 +7,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
+#include "commands/LandscapeObjects.h"
 #include "commands/ModeSwitches.h"
 #include "commands/UndoHistory.h"
 #include "core/SchemeRecord.h"
@@ -15,7 +17,8 @@
 
 namespace commands {
 
-// The option bytes that are shown as check boxes: on when 1, off when 0.
+// The option bytes that are switches, on or off, in the order of their boxes chk(0) to
+// chk(17) on the main options.
 inline constexpr std::array<modSchemes::Field, 18> kFlagFields{
     modSchemes::Field::Superweapons,
     modSchemes::Field::TeamWeapons,
@@ -37,15 +40,15 @@ inline constexpr std::array<modSchemes::Field, 18> kFlagFields{
     modSchemes::Field::ManualWormsPlacement,
 };
 
-// A whole record as the editor takes it over from `shown`: a flag that turns on reads 1 (one
-// that was on keeps its byte, so a value above 1 survives a second load), and the
-// landscape-objects byte is brought into 12..247.
-modSchemes::SchemeRecord takenOver(const modSchemes::SchemeRecord& shown,
+// A whole record as the editor takes it over while `current` is being edited: a switch that
+// turns on reads 1 (one that was on keeps its byte, so a value above 1 survives a second
+// load), and the landscape-objects byte is brought into 12..247.
+modSchemes::SchemeRecord takenOver(const modSchemes::SchemeRecord& current,
                                    modSchemes::SchemeRecord next);
 
 // The scheme being edited: its record, the name of its file and its undo history. It changes
-// only through the named operations below, and tells what changed by its signals; the window
-// shows it and calls them.
+// only through the named operations below, and tells what really changed by its signals; the
+// window shows it and calls them.
 class SchemeDocument : public QObject {
   Q_OBJECT
  public:
@@ -58,10 +61,12 @@ class SchemeDocument : public QObject {
                           QObject* parent = nullptr);
 
   const modSchemes::SchemeRecord& record() const { return record_; }
+  // A group no change was made under yet.
+  StepGroup newStepGroup() { return ++lastGroup_; }
   // The name of the file the scheme was loaded from or saved as; empty before either.
   const QString& fileName() const { return fileName_; }
 
-  // One byte of the head: a main option, a flag, the landscape objects.
+  // One byte of the head: a main option, a switch, the landscape objects.
   void setOption(modSchemes::Field field, std::uint8_t value, StepGroup group = kOwnStep);
   void setWeapon(int slot, modSchemes::WeaponField field, std::uint8_t value,
                  StepGroup group = kOwnStep);
@@ -69,11 +74,16 @@ class SchemeDocument : public QObject {
   void setColumn(modSchemes::WeaponField field, std::uint8_t value, StepGroup group = kOwnStep);
   // Every weapon value 0; slot 45, which holds DamageX2, and the options stay.
   void resetWeapons();
+  // The landscape objects after a mouse button was let go on them (see landscape::afterClick).
+  void clickLandscapeObjects(landscape::Button button, bool modifierHeld);
   // A scheme file: false, and nothing changed, when it is not one.
   [[nodiscard]] bool load(const QString& path);
   void roll(modSchemes::RandomSource& source, const ModeSwitches& switches);
-  // A record made from the current one, as the fixer's.
+  // A record made from the current one.
   void replace(const modSchemes::SchemeRecord& record);
+  // Every value brought into the range the game takes. `report` hears how many bytes that
+  // changes before the fixed record shows.
+  void fix(const std::function<void(int fixes)>& report);
   // Signature and Version as a written file carries them; nothing to show and no step.
   void stampHeader();
   // The scheme was saved under this name. Not a step: the saved file holds it either way.
@@ -91,12 +101,15 @@ class SchemeDocument : public QObject {
   void fileNameChanged(const QString& fileName);
 
  private:
-  void step(const modSchemes::SchemeRecord& after, const QString& fileName, StepGroup group);
+  // Makes `after` the record, and `fileName` the name, as one step. False when the record
+  // stays as it was.
+  bool step(const modSchemes::SchemeRecord& after, const QString& fileName, StepGroup group);
   void show(const SchemeState& state);
 
   modSchemes::SchemeRecord record_;
   QString fileName_;
   UndoHistory history_;
+  StepGroup lastGroup_ = kOwnStep;
 };
 
 }  // namespace commands

@@ -4,18 +4,18 @@
 #include "platform/Ticker.h"
 
 #include <QScopeGuard>
+#include <utility>
 
 namespace platform {
 
-Ticker::Ticker(int intervalMs, QObject* parent) : QObject(parent) {
-  timer_.setTimerType(Qt::PreciseTimer);
-  timer_.setInterval(intervalMs);
-  connect(&timer_, &QTimer::timeout, this, &Ticker::onTimeout);
+Ticker::Ticker(std::unique_ptr<Timer> timer, QObject* parent)
+    : QObject(parent), timer_(std::move(timer)) {
+  connect(timer_.get(), &Timer::timeout, this, &Ticker::onTimeout);
 }
 
-void Ticker::start() { timer_.start(); }
+void Ticker::start() { timer_->start(); }
 
-void Ticker::stop() { timer_.stop(); }
+void Ticker::stop() { timer_->stop(); }
 
 void Ticker::onTimeout() {
   // A modal box shown from a tick handler runs a nested event loop.

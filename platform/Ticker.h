@@ -4,26 +4,28 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
+#include <memory>
+
+#include "platform/Timer.h"
 
 namespace platform {
 
-// A millisecond timer whose tick never starts while an earlier tick is still
-// running (a modal box inside a tick runs a nested event loop in which other
-// timers keep firing).
+// A repeating timer whose tick never starts while an earlier tick is still running (a modal
+// box inside a tick runs a nested event loop in which other timers keep firing).
 class Ticker : public QObject {
   Q_OBJECT
  public:
-  explicit Ticker(int intervalMs, QObject* parent = nullptr);
+  explicit Ticker(std::unique_ptr<Timer> timer, QObject* parent = nullptr);
   void start();
   void stop();
+  bool isActive() const { return timer_->isActive(); }
 
  signals:
   void tick();
 
  private:
   void onTimeout();
-  QTimer timer_;
+  std::unique_ptr<Timer> timer_;
   bool ticking_ = false;
 };
 

@@ -35,11 +35,10 @@ inline constexpr int kOptionBoxWidth = 435;
 inline constexpr int kOptionBoxHeight = 285;
 extern const std::array<OptionRow, 17> kOptionRows;
 
-// Check box chk(i), holding one flag byte.
+// Check box chk(i), showing the switch commands::kFlagFields[i].
 struct FlagBox {
   const char* caption;
   const char* tooltip;
-  modSchemes::Field field;
   int frame;
   int left, top, width;
 };
@@ -63,7 +62,7 @@ inline constexpr int kEditAllHeight = 315;
 
 // Buttons, check boxes, option buttons and labels that stand alone.
 enum class Kind { Button, CheckBox, OptionButton, Label };
-enum class Place { Window, MainPage, WeaponsPage };
+enum class Place { Window, MainPage, Commands, WeaponsPage };
 enum Flag : unsigned {
   kNone = 0,
   kBold = 1,
@@ -93,28 +92,28 @@ inline constexpr std::array<PlainControl, 19> kPlainControls{{
     {"cmdStart", Kind::Button, Place::Window, 8820, 30, 1305, 345, "Launch game", nullptr, kNone},
     {"Label1", Kind::Label, Place::MainPage, 120, 30, 0, 0, ">> Drag && Drop scheme here <<",
      "Click to open schemes folder", kBold | kSizedToText},
-    {"cmdRandom", Kind::Button, Place::MainPage, 120, 5970, 1545, 495, "Randomize",
+    {"cmdRandom", Kind::Button, Place::Commands, 120, 5970, 1545, 495, "Randomize",
      "Roll it [hotkey: R]", kNone},
-    {"cmdSaveRnd", Kind::Button, Place::MainPage, 1710, 5970, 2415, 495, "Randomize && Save",
+    {"cmdSaveRnd", Kind::Button, Place::Commands, 1710, 5970, 2415, 495, "Randomize && Save",
      "+1 scheme", kNone},
-    {"chkRndWFW", Kind::CheckBox, Place::MainPage, 4320, 6000, 615, 195, "W",
+    {"chkRndWFW", Kind::CheckBox, Place::Commands, 4320, 6000, 615, 195, "W",
      "Walk For Weapons: infinite weapon amount, no weapon delay, crate chances 0 except health, "
      "min round time = 21m",
      kNone},
-    {"chkFooDef", Kind::CheckBox, Place::MainPage, 4320, 6270, 615, 195, "D",
+    {"chkFooDef", Kind::CheckBox, Place::Commands, 4320, 6270, 615, 195, "D",
      "Default: randomized balanced scheme by Orvenna :3", kTicked | kGreyText},
-    {"chkRndUnsafe", Kind::CheckBox, Place::MainPage, 5100, 6000, 615, 195, "O",
+    {"chkRndUnsafe", Kind::CheckBox, Place::Commands, 5100, 6000, 615, 195, "O",
      "Overkill: some values may be set higher than usually game allows", kNone},
-    {"chkNoweapon", Kind::CheckBox, Place::MainPage, 5850, 6000, 1215, 195, "N",
+    {"chkNoweapon", Kind::CheckBox, Place::Commands, 5850, 6000, 1215, 195, "N",
      "No Weapons: only crates, crate chances are 100% for wep 50% util, no health box, min round "
      "time = 21m",
      kNone},
-    {"lbl(17)", Kind::Label, Place::MainPage, 5100, 6270, 2235, 255, "Random options", nullptr,
+    {"lbl(17)", Kind::Label, Place::Commands, 5100, 6270, 2235, 255, "Random options", nullptr,
      kDisabled},
-    {"chkAutoGen", Kind::CheckBox, Place::MainPage, 7140, 6000, 1215, 195, "Auto",
+    {"chkAutoGen", Kind::CheckBox, Place::Commands, 7140, 6000, 1215, 195, "Auto",
      "New schemes will be GENERATED AND SAVED while enabled", kBold},
-    {"cmdSave", Kind::Button, Place::MainPage, 8130, 5970, 1785, 495, "Save as...", nullptr, kNone},
-    {"cmdFixer", Kind::Button, Place::MainPage, 8130, 5970, 1785, 495, "Fix scheme",
+    {"cmdSave", Kind::Button, Place::Commands, 8130, 5970, 1785, 495, "Save as...", nullptr, kNone},
+    {"cmdFixer", Kind::Button, Place::Commands, 8130, 5970, 1785, 495, "Fix scheme",
      "This will reset overpowered values to normal", kHidden},
     {"cmdResetWeapons", Kind::Button, Place::WeaponsPage, 8100, 5970, 1785, 495, "Reset all to 0",
      "n1", kNone},
@@ -143,6 +142,12 @@ inline constexpr std::size_t kWalkForWeapons = plainIndex("chkRndWFW");
 inline constexpr std::size_t kDefaultMode = plainIndex("chkFooDef");
 inline constexpr std::size_t kOverkill = plainIndex("chkRndUnsafe");
 inline constexpr std::size_t kNoWeapons = plainIndex("chkNoweapon");
+
+inline constexpr std::size_t kWeaponsOption = plainIndex("bOption(1)");
+inline constexpr std::size_t kDuskwin = plainIndex("cmdDuskwin");
+inline constexpr std::size_t kMirkolt = plainIndex("cmdMirkolt");
+inline constexpr std::size_t kStart = plainIndex("cmdStart");
+inline constexpr std::size_t kRandomOptions = plainIndex("lbl(17)");
 
 // Rows of the tables above that the window wires by hand.
 inline constexpr int kInnerFrame = 1;    // the captionless frame inside "Common settings"

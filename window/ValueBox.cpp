@@ -5,29 +5,63 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
 
+#include "window/NumberText.h"
+#include "window/ValueBoxAccessible.h"
+
 namespace {
+
 constexpr int kMaxDigits = 3;
+
+// Whether a key press types into the box: digits and keys that produce no
+// character (Delete, arrows) do; every other character, Backspace and Ctrl
+// combinations included, is discarded.
+bool passesFilter(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Backspace) return false;
+  if (event.key() == Qt::Key_Delete) return true;
+  const QString text = event.text();
+  if (text.isEmpty()) return true;
+  return text.size() == 1 && text.front() >= u'0' && text.front() <= u'9';
+}
+
+// The scheme's undo and redo are the window's; a box keeps no history of its own.
+bool isUndoOrRedo(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                          Qt::AltModifier | Qt::MetaModifier);
+  const QKeyCombination pressed(held, static_cast<Qt::Key>(event.key()));
+  return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
+         pressed == (Qt::ControlModifier | Qt::Key_Z) ||
+         pressed == (Qt::ControlModifier | Qt::Key_Y) ||
+         pressed == (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+}
+
+}  // namespace
+
+bool isKeyboardWalk(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason;
 }
 
 ValueBox::ValueBox(Press press, QWidget* parent) : QLineEdit(parent), press_(press) {
+  installValueBoxAccessibility();
   setMaxLength(kMaxDigits);
   setAlignment(Qt::AlignCenter);
   setAcceptDrops(false);
   setFocusPolicy(Qt::ClickFocus);
 }
 
-bool ValueBox::passesFilter(const QKeyEvent& event) {
-  if (event.key() == Qt::Key_Backspace) return false;
-  if (event.key() == Qt::Key_Delete) return true;
-  const QString text = event.text();
-  if (text.isEmpty()) return true;
-  return text.size() == 1 && text.front() >= u'0' && text.front() <= u'9';
+bool ValueBox::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && isUndoOrRedo(*static_cast<QKeyEvent*>(event))) {
+    event->ignore();
+    return false;
+  }
+  return QLineEdit::event(event);
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {
@@ -45,15 +79,23 @@ void ValueBox::mousePressEvent(QMouseEvent* event) {
 
 void ValueBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (event->reason() != Qt::PopupFocusReason) emit keyboardCame();
+  if (isKeyboardWalk(event->reason())) selectAll();
+  if (event->reason() != Qt::PopupFocusReason) emit keyboardCame(event->reason());
 }
 
 void ValueBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // A popup menu or another window takes the keyboard only for a while.
   if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
-    emit focusLeft();
+    emit focusLeft(event->reason());
   }
+}
+
+std::int64_t ValueBox::number() const { return numbertext::readNumber(text().toStdU16String()); }
+
+void ValueBox::showValue(int value) {
+  const QString shown = QString::number(value);
+  if (text() != shown) setText(shown);
 }
 
 void ValueBox::setActive(bool active) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
+#include <cstdint>
 
 // The flat value box of the editor: three digits at most, typed characters
 // other than digits discarded, and no drops (a dropped file belongs to the
@@ -15,7 +17,8 @@
 // The window's own focus chain never offers it: it gets the keyboard from a
 // click, or from the window's keyboard walk, never handed on from a control that
 // was disabled: a box that gets it that way has its text selected, and the next
-// digit would replace a value nobody meant to touch.
+// digit would replace a value nobody meant to touch. Reached by the keyboard, its
+// text is selected, so that digits replace it.
 class ValueBox : public QLineEdit {
   Q_OBJECT
  public:
@@ -25,21 +28,28 @@ class ValueBox : public QLineEdit {
   void setActive(bool active);
   bool isActive() const { return !isReadOnly(); }
 
-  // Whether a key press types into the box: digits and keys that produce no
-  // character (Delete, arrows) do; every other character, Backspace and Ctrl
-  // combinations included, is discarded.
-  static bool passesFilter(const QKeyEvent& event);
+  // What the box holds, read as a number (numbertext::readNumber).
+  std::int64_t number() const;
+  // `value` as its text: no leading zeros, "0" for nothing. A box that shows it already keeps
+  // its caret where the user left it.
+  void showValue(int value);
+
+  // What a screen reader names as the box's label: its row's label or picture. A label can
+  // be the buddy of one box only; a weapon's picture labels four.
+  void setLabelledBy(QWidget* label) { labelledBy_ = label; }
+  QWidget* labelledBy() const { return labelledBy_; }
 
  signals:
   // The keyboard came to the box: from another control, or with the window
   // coming to the front (a click into a window behind others may give the
   // box the keyboard only then), but not back from a popup menu.
-  void keyboardCame();
+  void keyboardCame(Qt::FocusReason reason);
   // The keyboard focus went to another control (not to a popup menu or away
   // from the window).
-  void focusLeft();
+  void focusLeft(Qt::FocusReason reason);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -51,4 +61,8 @@ class ValueBox : public QLineEdit {
   void alignTextWithLabels();
 
   Press press_;
+  QPointer<QWidget> labelledBy_;
 };
+
+// Whether the keyboard moved for a key the user pressed to walk the window.
+bool isKeyboardWalk(Qt::FocusReason reason);

@@ -28,6 +28,8 @@ int columnHead(int slot) {
 
 int rowAbove(int slot) { return slot == modSchemes::kNoWeaponSlot + 1 ? slot - 2 : slot - 1; }
 
+int rowBelow(int slot) { return slot == modSchemes::kNoWeaponSlot - 1 ? slot + 2 : slot + 1; }
+
 std::vector<Row> layout(int pictureWidth, int pictureHeight) {
   std::map<int, Rect> pictures;
   std::vector<Row> rows;

@@ -42,8 +42,9 @@ void forEachWeaponSlot(Fn fn) {
 
 // The slot heading the column that holds slot s (a weapon slot).
 int columnHead(int slot);
-// The slot in the row above; slot 46 sits under 44, since 45 has no row.
+// The slot in the row above, and below; slot 46 sits under 44, since 45 has no row.
 int rowAbove(int slot);
+int rowBelow(int slot);
 
 // Every weapon slot in ascending order, laid out for pictures of the given
 // natural size in twips.

@@ -3,57 +3,44 @@
 
 #include "window/frmMain.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QCheckBox>
-#include <QFont>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QKeySequence>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QUrl>
+#include <optional>
 
-#include "platform/Shell.h"
+#include "commands/Launchers.h"
+#include "commands/LuckyWatcher.h"
+#include "platform/Paths.h"
 #include "resources/ZarvelResources.h"
+#include "window/CommandStrip.h"
 #include "window/ControlTables.h"
 #include "window/EventLabel.h"
 #include "window/FocusRing.h"
 #include "window/IndicatorStyle.h"
-#include "window/TrackingFrame.h"
+#include "window/KeyboardWalk.h"
+#include "window/MainOptionsPage.h"
+#include "window/PlainControls.h"
+#include "window/RandomizeKey.h"
 #include "window/Twips.h"
-#include "window/ValueBox.h"
-#include "window/WeaponGrid.h"
-#include "window/WidgetLook.h"
+#include "window/WeaponsPage.h"
+#include "window/WindowMessages.h"
 
 namespace {
 
 using namespace controls;
 
-QFont landminesFont() {
-  QFont font(QStringLiteral("Liberation Mono"));
-  font.setPointSizeF(9.75);
-  return font;
-}
-
-void place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(twips::rect(left, top, width, height));
-}
-
-QString indexed(const char* name, int index) {
-  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-// Buttons show "&&" as "&" themselves; a label has no mnemonic to escape.
-QString labelText(const char* caption) {
-  return QString::fromUtf8(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
-QString weaponPicture(int slot) { return QStringLiteral(":/weapons/%1.bmp").arg(slot); }
-
-QString weaponName(int slot) {
-  const std::string_view name = modSchemes::slotName(slot);
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+constexpr int kMainOptionsPage = 0;
+constexpr int kWeaponsPage = 1;
 
 }  // namespace
 
@@ -63,15 +50,6 @@ QFont windowFont() {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPointSizeF(8.25);
   return font;
-}
-
-WindowStart lookAtGameFolder(const platform::SchemePaths& paths) {
-  WindowStart start;
-  start.schemesFolderFound = platform::PathFileExists(paths.schemesFolder);
-  for (std::size_t i = 0; i < commands::kLaunchers.size(); ++i) {
-    start.launcherFound[i] = platform::PathFileExists(paths.*commands::kLaunchers[i].path);
-  }
-  return start;
 }
 
 frmMain::frmMain(commands::SchemeDocument& document, const WindowServices& services,
@@ -86,21 +64,12 @@ frmMain::frmMain(commands::SchemeDocument& document, const WindowServices& servi
   setWindowIcon(QIcon(QPixmap::fromImage(zarvelPicture(QStringLiteral(":/icon/zarvel.png")))));
   setAcceptDrops(true);
 
-  mainPage_ = new QWidget(this);
-  weaponsPage_ = new QWidget(this);
-  for (QWidget* page : {mainPage_, weaponsPage_}) {
-    place(page, kPageLeft, kPageTop, kPageWidth, kPageHeight);
-  }
-  mainPage_->setObjectName(QStringLiteral("frMain1"));
-  mainPage_->setAccessibleName(QStringLiteral("Main options"));
-  weaponsPage_->setObjectName(QStringLiteral("frMain2"));
-  weaponsPage_->setAccessibleName(QStringLiteral("Weapons"));
-  weaponsPage_->hide();
-
-  buildMainOptions();
-  buildWeaponsPage();
-  buildPlainControls();
-  buildCommands();
+  mainOptions_ = new MainOptionsPage(document_, this);
+  weapons_ = new WeaponsPage(document_, this);
+  weapons_->hide();
+  buildTopStrip(start);
+  commands_ = new CommandStrip(document_, services_, start.schemesFolderFound, mainOptions_);
+  mainOptions_->setKeyboardHome(commands_->randomizeButton());
 
   auto* marks = new IndicatorStyle(this);
   for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
@@ -108,11 +77,22 @@ frmMain::frmMain(commands::SchemeDocument& document, const WindowServices& servi
       button->setStyle(marks);
     }
   }
-  disableWhatIsMissing(start);
 
-  ShowScheme();
-  observeDocument();
-  SetUpWindow();
+  for (EventLabel* label : {mainOptions_->dropLabel(), weapons_->dropLabel()}) {
+    connect(label, &EventLabel::clicked, this, [this, label] {
+      commands::openSchemesFolder(services_.shell, services_.prompt, services_.paths.schemesFolder,
+                                  [label](bool enabled) { label->setEnabled(enabled); });
+    });
+  }
+  buildTabOrders();
+  new KeyboardWalk(this, [this]() -> const std::vector<QWidget*>& { return shownTabOrder(); });
+  auto* randomizeKey = new RandomizeKey(this, services_.timers);
+  connect(randomizeKey, &RandomizeKey::released, commands_, &CommandStrip::Randomize);
+  buildActions();
+
+  auto* watcher = new commands::LuckyWatcher(services_.prompt, services_.source, services_.timers,
+                                             &QDateTime::currentDateTime, this);
+  watcher->start();
 
   new FocusRing(this);
 
@@ -121,220 +101,127 @@ frmMain::frmMain(commands::SchemeDocument& document, const WindowServices& servi
   }
 }
 
-void frmMain::buildPlainControls() {
-  for (std::size_t row = 0; row < kPlainControls.size(); ++row) {
-    const PlainControl& item = kPlainControls[row];
-    QWidget* container = item.place == Place::Window     ? static_cast<QWidget*>(this)
-                         : item.place == Place::MainPage ? mainPage_
-                                                         : weaponsPage_;
-    const QString caption = QString::fromUtf8(item.caption);
-    QWidget* widget = nullptr;
-    switch (item.kind) {
-      case Kind::Button:
-        widget = new QPushButton(caption, container);
-        break;
-      case Kind::CheckBox: {
-        auto* box = new QCheckBox(caption, container);
-        box->setChecked(item.flags & kTicked);
-        widget = box;
-        break;
-      }
-      case Kind::OptionButton: {
-        auto* option = new QRadioButton(caption, container);
-        option->setChecked(item.flags & kTicked);
-        connect(option, &QRadioButton::toggled, this, &frmMain::switchPage);
-        widget = option;
-        break;
-      }
-      case Kind::Label: {
-        auto* label = new EventLabel(container);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(labelText(item.caption));
-        widget = label;
-        break;
-      }
-    }
-    widget->setObjectName(QString::fromUtf8(item.name));
-    if (item.tooltip) widget->setToolTip(QString::fromUtf8(item.tooltip));
-    if (item.flags & kBold) look::setBold(widget);
-    if (item.flags & kGreyText) look::paintGreyCaption(widget);
-    if (item.flags & kDisabled) widget->setEnabled(false);
-    if (item.flags & kHidden) widget->hide();
-    place(widget, item.left, item.top, item.width, item.height);
-    if (item.flags & kSizedToText) widget->adjustSize();
-    plainControls_[row] = widget;
+void frmMain::buildTopStrip(const WindowStart& start) {
+  pageSwitch_ = {makePlain<QRadioButton>(kMainOptions, this),
+                 makePlain<QRadioButton>(kWeaponsOption, this)};
+  for (QRadioButton* option : pageSwitch_) {
+    connect(option, &QRadioButton::toggled, this, &frmMain::switchPage);
   }
-  dropLabels_ = {plain<EventLabel>(kLabel1), plain<EventLabel>(kLabel2)};
-  dropHint_ = dropLabels_[0]->text();
-  dropTips_ = {dropLabels_[0]->toolTip(), dropLabels_[1]->toolTip()};
-  connect(plain<QPushButton>(kResetWeapons), &QPushButton::clicked, this, &frmMain::resetWeapons);
-}
+  topStrip_ = {makePlain<QPushButton>(kAbout, this), makePlain<QPushButton>(kDuskwin, this),
+               makePlain<QPushButton>(kMirkolt, this), makePlain<QPushButton>(kStart, this)};
 
-void frmMain::buildMainOptions() {
-  for (std::size_t f = 0; f < kFrames.size(); ++f) {
-    const FrameInfo& item = kFrames[f];
-    QWidget* container = item.parent == kNoFrame ? mainPage_ : frames_[item.parent];
-    auto* frame = new TrackingFrame(QString::fromUtf8(item.title), container);
-    frame->setObjectName(indexed("Frame", static_cast<int>(f)));
-    if (item.accessibleName) frame->setAccessibleName(QString::fromUtf8(item.accessibleName));
-    place(frame, item.left, item.top, item.width, item.height);
-    frame->setDividesOuterFrame(item.parent != kNoFrame);
-    connect(frame, &TrackingFrame::backgroundMoved, this,
-            [this] { ActivateOptionBox(std::nullopt); });
-    frames_[f] = frame;
-  }
-
-  for (std::size_t i = 0; i < kFlagBoxes.size(); ++i) {
-    const FlagBox& item = kFlagBoxes[i];
-    auto* box = new QCheckBox(QString::fromUtf8(item.caption), frames_[item.frame]);
-    box->setObjectName(indexed("chk", static_cast<int>(i)));
-    box->setToolTip(QString::fromUtf8(item.tooltip));
-    place(box, item.left, item.top, item.width, kFlagBoxHeight);
-    const modSchemes::Field field = item.field;
-    // Clicks only: a box that shows a scheme writes nothing back.
-    connect(box, &QCheckBox::clicked, this,
-            [this, field](bool ticked) { document_.setOption(field, ticked ? 1 : 0); });
-    flagBoxes_[i] = box;
-  }
-
-  landmines_ = new EventLabel(frames_[kLandminesFrame]);
-  landmines_->setObjectName(QStringLiteral("cmdLandmines"));
-  landmines_->setAccessibleName(QStringLiteral("Landscape objects"));
-  landmines_->setToolTip(QStringLiteral("Use LMB, RMB and SHIFT combinations"));
-  landmines_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  landmines_->setAlignment(Qt::AlignCenter);
-  landmines_->setTextFormat(Qt::PlainText);
-  landmines_->setFont(landminesFont());
-  place(landmines_, kLandminesLeft, kLandminesTop, kLandminesWidth, kLandminesHeight);
-  connect(landmines_, &EventLabel::released, this, &frmMain::landminesReleased);
-  landmines_->setFocusPolicy(Qt::TabFocus);
-  connect(landmines_, &EventLabel::keyPressed, this, &frmMain::landminesKey);
-
-  for (std::size_t i = 0; i < kOptionRows.size(); ++i) {
-    const OptionRow& item = kOptionRows[i];
-    const int index = static_cast<int>(i);
-    QWidget* frame = frames_[item.frame];
-    auto* label = new EventLabel(frame);
-    label->setObjectName(indexed("lbl", index));
-    label->setText(QString::fromUtf8(item.caption));
-    place(label, item.labelLeft, item.top, item.boxLeft - item.labelLeft, kOptionBoxHeight);
-    auto* box = new ValueBox(ValueBox::Press::SelectsAll, frame);
-    box->setObjectName(indexed("txt", index));
-    box->setToolTip(QString::fromUtf8(item.tooltip));
-    box->setAccessibleName(QString::fromUtf8(item.caption).chopped(1));
-    place(box, item.boxLeft, item.top, kOptionBoxWidth, kOptionBoxHeight);
-    connect(label, &EventLabel::moved, this, [this, index] { ActivateOptionBox(index); });
-    connect(box, &QLineEdit::textEdited, this, [this, index] { optionBoxEdited(index); });
-    trackVisits(box);
-    label->setBuddy(box);
-    connect(box, &ValueBox::focusLeft, this, [this] {
-      // A key that moves the keyboard on sends it where the key says. Not while its page is
-      // being hidden either: focus cannot rest on a hidden button.
-      if (walking_) return;
-      QWidget* randomize = plain(kRandomize);
-      if (randomize->isVisible()) randomize->setFocus(Qt::OtherFocusReason);
-    });
-    optionLabels_[i] = label;
-    optionBoxes_[i] = box;
-  }
-  // The inner frame of "Common settings" lies over the ends of its neighbours.
-  frames_[kInnerFrame]->raise();
-}
-
-void frmMain::buildWeaponsPage() {
-  weapongrid::forEachWeaponSlot([this](int s) {
-    WeaponRow& row = weapons_[s];
-    const QString weapon = weaponName(s);
-    row.picture = new EventLabel(weaponsPage_);
-    row.picture->setObjectName(indexed("weapon", s));
-    row.picture->setAccessibleName(weapon);
-    row.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(row.picture, &EventLabel::moved, this, [this, s] { ActivateWeaponRow(s); });
-    for (std::size_t k = 0; k < row.boxes.size(); ++k) {
-      const int column = static_cast<int>(k);
-      auto* box = new ValueBox(ValueBox::Press::SelectsAll, weaponsPage_);
-      box->setObjectName(QStringLiteral("txtB%1(%2)").arg(column + 1).arg(s));
-      box->setAccessibleName(weapon + u' ' + QLatin1String(kWeaponColumns[k].what));
-      connect(box, &QLineEdit::textEdited, this, [this, s, column] { weaponBoxEdited(s, column); });
-      trackVisits(box);
-      row.boxes[k] = box;
-    }
-  });
-
-  for (std::size_t k = 0; k < editAll_.size(); ++k) {
-    const int column = static_cast<int>(k);
-    auto* box = new ValueBox(ValueBox::Press::KeepsCaret, weaponsPage_);
-    box->setObjectName(indexed("txtBall", column + 1));
-    box->setText(QStringLiteral("0"));
-    box->setToolTip(QStringLiteral("Edit all"));
-    box->setAccessibleName(QStringLiteral("Edit all ") + QLatin1String(kWeaponColumns[k].what));
-    look::setUnderline(box, true);
-    look::apply(box, look::paintLikeButtonFace, look::holdTextColours);
-    place(box, kEditAllLefts[k], kEditAllTop, kEditAllWidth, kEditAllHeight);
-    connect(box, &QLineEdit::textEdited, this, [this, column] { editAllEdited(column); });
-    trackVisits(box);
-    editAll_[k] = box;
-  }
-}
-
-void frmMain::disableWhatIsMissing(const WindowStart& start) {
-  if (!start.schemesFolderFound) {
-    for (const std::size_t row : {kSaveRandom, kAuto, kSave}) plain(row)->setEnabled(false);
-  }
+  platform::Prompt& prompt = services_.prompt;
+  connect(topStrip_[0], &QPushButton::clicked, this, [&prompt] { commands::showAbout(prompt); });
   for (std::size_t i = 0; i < commands::kLaunchers.size(); ++i) {
-    if (!start.launcherFound[i])
-      plain(plainIndex(commands::kLaunchers[i].button))->setEnabled(false);
+    const commands::Launcher& item = commands::kLaunchers[i];
+    auto* button = findChild<QPushButton*>(QLatin1String(item.button), Qt::FindDirectChildrenOnly);
+    const QString& path = services_.paths.*item.path;
+    connect(button, &QPushButton::clicked, this,
+            [this, &path] { commands::launch(services_.shell, services_.prompt, path); });
+    if (!start.launcherFound[i]) button->setEnabled(false);
   }
 }
 
-void frmMain::SetUpWindow() {
-  for (std::size_t i = 0; i < optionBoxes_.size(); ++i) {
-    ValueBox* box = optionBoxes_[i];
-    EventLabel* label = optionLabels_[i];
-    box->setFrame(false);
-    look::apply(box, look::showThrough, look::keepTextColourWhenDisabled);
-    box->setActive(false);
-    box->move(box->x(), label->y());
-    look::setUnderline(box, true);
-    label->resize(box->x() + box->width() - label->x(), label->height());
-  }
-  for (QCheckBox* box : flagBoxes_) box->setFocusPolicy(Qt::ClickFocus);
-
-  // Every picture has the same size; its first one sets the grid.
-  const QSize first = zarvelPictureSize(weaponPicture(1));
-  const QSize picture = first.isValid() ? first : QSize(30, 30);
-  for (const weapongrid::Row& layout : weapongrid::layout(picture.width() * twips::kPerPixel,
-                                                          picture.height() * twips::kPerPixel)) {
-    WeaponRow& row = weapons_[layout.slot];
-    const weapongrid::Rect& area = layout.picture;
-    place(row.picture, area.left, area.top, area.width, area.height);
-    for (std::size_t k = 0; k < row.boxes.size(); ++k) {
-      ValueBox* box = row.boxes[k];
-      const weapongrid::Rect& r = layout.boxes[k];
-      place(box, r.left, r.top, r.width, r.height);
-      box->setFrame(false);
-      box->setActive(false);
-      box->setToolTip(QString::fromUtf8(kWeaponColumns[k].tooltip));
+// The window's keys, wherever the keyboard is: undo and redo of the scheme, "Save as..." and
+// the page switch. Both redo keys everywhere: players move between systems.
+void frmMain::buildActions() {
+  const auto action = [this](const QString& name, QList<QKeySequence> keys, auto run) {
+    auto* made = new QAction(name, this);
+    made->setShortcuts(keys);
+    made->setShortcutContext(Qt::WindowShortcut);
+    connect(made, &QAction::triggered, this, run);
+    addAction(made);
+    return made;
+  };
+  const auto withOwn = [](QKeySequence::StandardKey standard, QList<QKeySequence> own) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : own) {
+      if (!keys.contains(key)) keys << key;
     }
-  }
-  // The grid's boxes take their looks from their page, which they share then, palette and
-  // all; the edit-all boxes hold their own.
-  look::apply(weaponsPage_, look::showThrough, look::paintBlackText,
-              look::keepTextColourWhenDisabled);
-  weapongrid::forEachWeaponSlot([this](int s) { weapons_[s].picture->setToolTip(weaponName(s)); });
+    return keys;
+  };
+  action(QStringLiteral("Undo"), withOwn(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
+         [this] { document_.undo(); });
+  action(QStringLiteral("Redo"),
+         withOwn(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}),
+         [this] { document_.redo(); });
+  action(QStringLiteral("Save as..."), QKeySequence::keyBindings(QKeySequence::Save), [this] {
+    QPushButton* save = commands_->saveAsButton();
+    if (save->isEnabled()) save->click();
+  });
+  action(QStringLiteral("Next page"),
+         withOwn(QKeySequence::NextChild,
+                 {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}),
+         [this] { switchPageByKey(); });
+  action(QStringLiteral("Previous page"),
+         withOwn(QKeySequence::PreviousChild, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                               QKeySequence(Qt::CTRL | Qt::Key_PageUp)}),
+         [this] { switchPageByKey(); });
 }
 
-void frmMain::showWeaponPictures() {
-  if (!weapons_[1].picture->pixmap().isNull()) return;
-  weapongrid::forEachWeaponSlot([this](int s) {
-    weapons_[s].picture->setPixmap(QPixmap::fromImage(zarvelPicture(weaponPicture(s))));
-  });
+// Each page's controls, then its switch and the buttons above the pages.
+void frmMain::buildTabOrders() {
+  std::vector<QWidget*>& main = tabOrders_[kMainOptionsPage];
+  main = mainOptions_->tabOrder();
+  main.insert(main.end(), commands_->tabOrder().begin(), commands_->tabOrder().end());
+  main.push_back(pageSwitch_[kMainOptionsPage]);
+  std::vector<QWidget*>& weapons = tabOrders_[kWeaponsPage];
+  weapons = weapons_->tabOrder();
+  weapons.push_back(pageSwitch_[kWeaponsPage]);
+  for (std::vector<QWidget*>& order : tabOrders_) {
+    order.insert(order.end(), topStrip_.begin(), topStrip_.end());
+  }
+}
+
+const std::vector<QWidget*>& frmMain::shownTabOrder() const {
+  return tabOrders_[pageSwitch_[kMainOptionsPage]->isChecked() ? kMainOptionsPage : kWeaponsPage];
 }
 
 void frmMain::switchPage() {
-  const bool mainOptions = plain<QRadioButton>(kMainOptions)->isChecked();
-  // Decoded when first wanted: the window opens on the main options.
-  if (!mainOptions) showWeaponPictures();
-  mainPage_->setVisible(mainOptions);
-  weaponsPage_->setVisible(!mainOptions);
+  const bool mainOptions = pageSwitch_[kMainOptionsPage]->isChecked();
+  mainOptions_->setVisible(mainOptions);
+  weapons_->setVisible(!mainOptions);
+}
+
+void frmMain::switchPageByKey() {
+  QRadioButton* other =
+      pageSwitch_[pageSwitch_[kMainOptionsPage]->isChecked() ? kWeaponsPage : kMainOptionsPage];
+  other->setChecked(true);
+  other->setFocus(Qt::ShortcutFocusReason);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void frmMain::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+// The first file of a drop loads; a link to a web page names no file, so the first file is
+// the first local one.
+void frmMain::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  const QMimeData* data = event->mimeData();
+  if (data == nullptr || !data->hasUrls()) return;
+  for (const QUrl& url : data->urls()) {
+    if (const std::optional<QString> path = platform::localFileOf(url)) {
+      showNotSchemes(loadSchemeFiles({*path}));
+      return;
+    }
+  }
+}
+
+QStringList frmMain::loadSchemeFiles(const QStringList& paths) {
+  QStringList refused;
+  for (const QString& path : paths) {
+    if (!document_.load(path)) refused << platform::readableName(QDir::toNativeSeparators(path));
+  }
+  return refused;
+}
+
+void frmMain::showNotSchemes(const QStringList& names) {
+  if (!names.isEmpty()) services_.prompt.message(windowtext::notASchemeMessage(names));
 }

@@ -15,16 +15,17 @@
 #include <vector>
 
 #include "SchemeFolder.h"
+#include "commands/RandomMode.h"
 #include "support/AutoCaption.h"
 #include "support/EventLoop.h"
+#include "support/ManualTimers.h"
 
 namespace {
 
 using commands::AutoGeneration;
-using commands::ModeSwitches;
+using commands::ModeBox;
 using commandstest::SchemeFolder;
 using testsupport::ModalPrompt;
-using testsupport::waitFor;
 
 const QString& kIdle = testsupport::kIdleCaption;
 const QString kStopping = QStringLiteral("Unknown error at automatic scheme generation. Stopping.");
@@ -32,10 +33,7 @@ const QString kStopping = QStringLiteral("Unknown error at automatic scheme gene
 class AutoGenerationTest : public ::testing::Test {
  protected:
   void make(const QString& schemesFolder) {
-    generation = std::make_unique<AutoGeneration>(prompt, source, schemesFolder, [this] {
-      ++switchReads;
-      return switches;
-    });
+    generation = std::make_unique<AutoGeneration>(prompt, source, schemesFolder, mode, timers);
     QObject::connect(generation.get(), &AutoGeneration::untickAuto, [this] { ++untickRequests; });
     QObject::connect(generation.get(), &AutoGeneration::activeChanged,
                      [this](bool on) { activeChanges.push_back(on); });
@@ -47,12 +45,14 @@ class AutoGenerationTest : public ::testing::Test {
   QString caption() const { return captions.isEmpty() ? kIdle : captions.back(); }
   bool on() const { return !activeChanges.empty() && activeChanges.back(); }
   int generated() const { return testsupport::generatedCount(caption()); }
+  // Ticks of the timer, as many as get through; how many did.
+  int tick(int times = 1) { return timers.fire(QStringLiteral("tmrAutoGen"), times); }
 
   SchemeFolder folder;
   ModalPrompt prompt;
   modSchemes::MersenneSource source{31};
-  ModeSwitches switches;
-  int switchReads = 0;
+  commands::RandomMode mode;
+  testsupport::ManualTimers timers;
   int untickRequests = 0;
   std::vector<bool> activeChanges;
   QStringList captions;
@@ -63,15 +63,15 @@ TEST_F(AutoGenerationTest, TickingWithFolderMissingIsUndoneSilently) {
   make(folder.missingPath());
 
   generation->autoClicked(true);
-  QTest::qWait(20);
 
+  EXPECT_EQ(tick(), 0);
   EXPECT_EQ(untickRequests, 1);
   EXPECT_FALSE(on());
   EXPECT_TRUE(activeChanges.empty());
   EXPECT_TRUE(captions.isEmpty());
   EXPECT_EQ(caption(), kIdle);
   EXPECT_TRUE(prompt.messages.empty());
-  EXPECT_EQ(switchReads, 0);
+  EXPECT_TRUE(folder.entries().isEmpty());
 }
 
 TEST_F(AutoGenerationTest, CounterRestartsWithEveryRun) {
@@ -79,11 +79,11 @@ TEST_F(AutoGenerationTest, CounterRestartsWithEveryRun) {
 
   generation->autoClicked(true);
   EXPECT_EQ(caption(), kIdle);
-  generation->tick();
-  generation->tick();
+  tick();
+  tick();
   generation->autoClicked(false);
   generation->autoClicked(true);
-  generation->tick();
+  tick();
 
   EXPECT_EQ(captions, (QStringList{"Generated: 1", "Generated: 2", kIdle, "Generated: 1"}));
   EXPECT_EQ(activeChanges, (std::vector<bool>{true, false, true}));
@@ -93,14 +93,17 @@ TEST_F(AutoGenerationTest, CounterRestartsWithEveryRun) {
   EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(AutoGenerationTest, EveryTickReadsTheSwitchesAfresh) {
+TEST_F(AutoGenerationTest, EveryTickReadsTheModeAfresh) {
   make(folder.path());
   generation->autoClicked(true);
 
-  switches = {false, true, true};
-  generation->tick();
-  switches = {true, false, false};
-  generation->tick();
+  mode.click(ModeBox::WalkForWeapons);
+  mode.setOverkill(true);
+  tick();
+  mode.click(ModeBox::WalkForWeapons);
+  mode.setOverkill(false);
+  mode.click(ModeBox::NoWeapons);
+  tick();
 
   const QStringList files = folder.entries();
   ASSERT_EQ(files.size(), 2);
@@ -111,8 +114,8 @@ TEST_F(AutoGenerationTest, EveryTickReadsTheSwitchesAfresh) {
 TEST_F(AutoGenerationTest, CounterCountsSavedSchemesUntilSwitchedOff) {
   make(folder.path());
   generation->autoClicked(true);
-  generation->tick();
-  generation->tick();
+  tick();
+  tick();
   EXPECT_EQ(generated(), 2);
   EXPECT_EQ(caption(), QStringLiteral("Generated: 2"));
 
@@ -126,10 +129,10 @@ TEST_F(AutoGenerationTest, CounterCountsSavedSchemesUntilSwitchedOff) {
 TEST_F(AutoGenerationTest, FailedTickStopsWithOneMessage) {
   make(folder.path());
   generation->autoClicked(true);
-  generation->tick();
+  tick();
   ASSERT_TRUE(QDir(folder.path()).removeRecursively());
 
-  generation->tick();
+  tick();
 
   ASSERT_EQ(prompt.messages.size(), 1u);
   EXPECT_EQ(prompt.messages[0].text, kStopping);
@@ -143,39 +146,36 @@ TEST_F(AutoGenerationTest, FailedTickStopsWithOneMessage) {
   EXPECT_EQ(SchemeFolder::entriesOf(folder.root() + QStringLiteral("User")), QStringList{});
 }
 
-TEST_F(AutoGenerationTest, TimerCountsEverySavedScheme) {
+TEST_F(AutoGenerationTest, TheTimerTicksEveryMillisecondWhileOnAndCountsEachScheme) {
   make(folder.path());
 
   generation->autoClicked(true);
-  ASSERT_TRUE(waitFor([this] { return switchReads >= 5; }));
+  ASSERT_EQ(timers.timer(QStringLiteral("tmrAutoGen"))->interval(), 1);
+  ASSERT_EQ(tick(5), 5);
   generation->autoClicked(false);
-  const int reads = switchReads;
-  const QStringList seen = captions;
-  QTest::qWait(20);
 
-  EXPECT_EQ(switchReads, reads);
-  EXPECT_EQ(seen.size(), reads + 1);
-  EXPECT_EQ(seen.at(reads - 1), QStringLiteral("Generated: %1").arg(reads));
-  EXPECT_EQ(seen.last(), kIdle);
-  EXPECT_EQ(folder.entries().size(), reads);
+  EXPECT_EQ(tick(), 0);
+  EXPECT_EQ(captions.size(), 6);
+  EXPECT_EQ(captions.at(4), QStringLiteral("Generated: 5"));
+  EXPECT_EQ(captions.last(), kIdle);
+  EXPECT_EQ(folder.entries().size(), 5);
 }
 
 // The failure message runs a nested event loop: no tick may start inside it,
 // and no second message may follow.
 TEST_F(AutoGenerationTest, NoTickWhileFailureMessageIsOpen) {
-  prompt.modalMs = 60;
-  int readsAtMessage = -1;
-  prompt.onMessage = [&] { readsAtMessage = switchReads; };
+  int ticksInside = -1;
+  prompt.onMessage = [&] { ticksInside = tick(3); };
   make(folder.path());
 
   generation->autoClicked(true);
-  ASSERT_TRUE(waitFor([this] { return switchReads >= 2; }));
+  ASSERT_EQ(tick(2), 2);
   ASSERT_TRUE(QDir(folder.path()).removeRecursively());
-  ASSERT_TRUE(waitFor([this] { return !prompt.messages.empty(); }));
-  QTest::qWait(40);
+  tick();
 
+  EXPECT_EQ(ticksInside, 0);
+  EXPECT_EQ(tick(), 0);
   EXPECT_EQ(prompt.messages.size(), 1u);
-  EXPECT_EQ(switchReads, readsAtMessage);
   EXPECT_FALSE(on());
   EXPECT_EQ(untickRequests, 1);
 }

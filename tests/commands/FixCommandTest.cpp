@@ -31,16 +31,19 @@ struct FixCase {
 // Names the row in test listings instead of dumping its bytes.
 void PrintTo(const FixCase& row, std::ostream* out) { *out << row.name; }
 
-class fixSchemeCommand : public ::testing::TestWithParam<FixCase> {};
+class fixScheme : public ::testing::TestWithParam<FixCase> {};
 
-TEST_P(fixSchemeCommand, FixesAndReportsCount) {
+TEST_P(fixScheme, FixesTheEditorsSchemeAndReportsCount) {
   SchemeRecord spoiled = cleanRecord();
   GetParam().spoil(spoiled);
   SchemeRecord expected = spoiled;
   GetParam().mend(expected);
   testsupport::ScriptedPrompt prompt;
+  commands::SchemeDocument document(spoiled);
 
-  EXPECT_EQ(commands::fixSchemeCommand(prompt, spoiled), expected);
+  commands::fixScheme(prompt, document);
+
+  EXPECT_EQ(document.record(), expected);
 
   const QString text = QString::fromLatin1(GetParam().message);
   if (text.isEmpty()) {
@@ -55,7 +58,7 @@ TEST_P(fixSchemeCommand, FixesAndReportsCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Records, fixSchemeCommand,
+    Records, fixScheme,
     ::testing::Values(FixCase{"CleanRecordSilent", [](SchemeRecord&) {}, [](SchemeRecord&) {}, ""},
                       FixCase{"OneFix", [](SchemeRecord& r) { r[Field::WormsHealth] = 0; },
                               [](SchemeRecord& r) { r[Field::WormsHealth] = 1; },
@@ -64,18 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
                               [](SchemeRecord& r) {
                                 r[Field::Version] = 1;
                                 r[Field::TurnTime] = 200;
-                                r[Field::LandscapeObjects] = 5;
+                                r[Field::RoundTime] = 121;
                               },
                               [](SchemeRecord& r) {
                                 r[Field::Version] = 2;
                                 r[Field::TurnTime] = 127;
-                                r[Field::LandscapeObjects] = 12;
+                                r[Field::RoundTime] = 120;
                               },
                               "3 error/s fixed"},
                       FixCase{"EveryWeaponAmount",
                               [](SchemeRecord& r) {
+                                // Slot 45's byte is DamageX2, a switch the editor holds as 1.
                                 for (int s = 1; s <= 64; ++s)
-                                  r.weapon(s, modSchemes::WeaponField::Amount) = 200;
+                                  if (s != 45) r.weapon(s, modSchemes::WeaponField::Amount) = 200;
                               },
                               [](SchemeRecord& r) {
                                 for (int s = 1; s <= 64; ++s)

@@ -15,15 +15,16 @@
 #include <functional>
 
 #include "support/EventLoop.h"
+#include "support/ManualTimers.h"
 #include "support/ScriptedSource.h"
 
 namespace {
 
 using commands::LuckyWatcher;
 using testsupport::ModalPrompt;
-using testsupport::waitFor;
 
 const QDateTime kNow(QDate(2031, 12, 24), QTime(21, 5, 9));
+const QString kTimer = QStringLiteral("tmrRandomFoo");
 
 // Consecutive draws are never equal: the state steps through 2^24 values.
 class IncreasingSource : public modSchemes::RandomSource {
@@ -69,10 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LuckyWatcherTick, EqualDrawsShowFourLines) {
   testsupport::ScriptedPrompt prompt;
   testsupport::ScriptedSource source({0.25f, 0.25f, 0.5f, 0.75f});
-  LuckyWatcher watcher(prompt, source, [] { return kNow; });
+  testsupport::ManualTimers timers;
+  LuckyWatcher watcher(prompt, source, timers, [] { return kNow; });
+  watcher.start();
 
-  watcher.tick();
-  watcher.tick();
+  ASSERT_EQ(timers.fire(kTimer, 2), 2);
 
   EXPECT_EQ(source.taken(), 4u);
   ASSERT_EQ(prompt.messages.size(), 1u);
@@ -97,46 +99,42 @@ TEST(LuckyWatcherTick, EqualDrawsShowFourLines) {
                                          "that program!"));
 }
 
-TEST(LuckyWatcherTick, MessageNeverOpensOverAnother) {
+TEST(LuckyWatcherTick, MessageNeverOpensOverAnotherAndTheTimerGoesOn) {
   ModalPrompt prompt;
   testsupport::ScriptedSource source({0.5f});
-  LuckyWatcher watcher(prompt, source, [] { return kNow; });
-  bool reentered = false;
+  testsupport::ManualTimers timers;
+  LuckyWatcher watcher(prompt, source, timers, [] { return kNow; });
+  int ticksInside = -1;
   prompt.onMessage = [&] {
-    if (reentered) return;
-    reentered = true;
-    watcher.tick();
+    if (ticksInside < 0) ticksInside = timers.fire(kTimer, 3);
   };
+  watcher.start();
+  ASSERT_TRUE(timers.isActive(kTimer));
+  EXPECT_EQ(timers.timer(kTimer)->interval(), 1);
 
-  watcher.tick();
-
+  ASSERT_EQ(timers.fire(kTimer), 1);
   EXPECT_EQ(prompt.messages.size(), 1u);
   EXPECT_EQ(prompt.deepest, 1);
-  EXPECT_EQ(source.taken(), 4u);  // the tick inside the box still drew
+  EXPECT_EQ(source.taken(), 2u) << "no tick inside the box";
+
+  // After the box the watcher goes on: equal draws again, another box.
+  ASSERT_EQ(timers.fire(kTimer, 2), 2);
+  EXPECT_EQ(prompt.messages.size(), 3u);
+  EXPECT_EQ(prompt.deepest, 1);
+  EXPECT_EQ(source.taken(), 6u);
 }
 
 TEST(LuckyWatcherTimer, UnequalDrawsNeverShowAnything) {
   testsupport::ScriptedPrompt prompt;
   IncreasingSource source;
-  LuckyWatcher watcher(prompt, source);
+  testsupport::ManualTimers timers;
+  LuckyWatcher watcher(prompt, source, timers);
 
   watcher.start();
-  ASSERT_TRUE(waitFor([&] { return source.taken >= 40; }));
+  ASSERT_EQ(timers.fire(kTimer, 20), 20);
 
   EXPECT_TRUE(prompt.messages.empty());
-  EXPECT_EQ(source.taken % 2, 0);
-}
-
-TEST(LuckyWatcherTimer, KeepsTickingWithOneBoxAtATime) {
-  ModalPrompt prompt;
-  prompt.modalMs = 15;
-  testsupport::ScriptedSource source({0.5f});
-  LuckyWatcher watcher(prompt, source, [] { return kNow; });
-
-  watcher.start();
-  ASSERT_TRUE(waitFor([&] { return prompt.messages.size() >= 3; }));
-
-  EXPECT_EQ(prompt.deepest, 1);
+  EXPECT_EQ(source.taken, 40);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
+#include "commands/LandscapeObjects.h"
 #include "support/ScriptedSource.h"
 
 namespace {
@@ -69,6 +71,8 @@ struct OperationCase {
   int options, weapons, records;
 };
 
+void PrintTo(const OperationCase& c, std::ostream* out) { *out << c.name; }
+
 class SchemeDocumentOperation : public SchemeDocumentTest,
                                 public testing::WithParamInterface<OperationCase> {};
 
@@ -87,6 +91,7 @@ TEST_P(SchemeDocumentOperation, ChangesItsBytesAndTellsOnce) {
   Told again(document);
   c.run(document);
   EXPECT_EQ(document.record(), expected);
+  EXPECT_EQ(again.total(), 0) << "the same again changes nothing and tells nothing";
   EXPECT_TRUE(document.undo());
   EXPECT_FALSE(document.undo()) << "the same value again is no step of its own";
 }
@@ -106,8 +111,104 @@ INSTANTIATE_TEST_SUITE_P(
                           if (s != 45) r.weapon(s, WeaponField::Power) = 4;
                         }
                       },
+                      0, 0, 1},
+        OperationCase{"Replace",
+                      [](SchemeDocument& d) {
+                        SchemeRecord other = d.record();
+                        other[Field::RoundTime] = 5;
+                        other.weapon(7, WeaponField::Amount) = 9;
+                        d.replace(other);
+                      },
+                      [](SchemeRecord& r) {
+                        r[Field::RoundTime] = 5;
+                        r.weapon(7, WeaponField::Amount) = 9;
+                      },
                       0, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An operation that leaves the scheme as it is tells nothing and leaves no step: the window
+// would redraw every control for it.
+TEST_F(SchemeDocumentTest, WhatChangesNothingTellsNothing) {
+  const QString path = schemeFile(QStringLiteral("same.wsc"), 9);
+  ASSERT_TRUE(document.load(path));
+  Told told(document);
+  const SchemeRecord before = document.record();
+
+  document.resetWeapons();
+  document.setColumn(WeaponField::Delay, 0);
+  document.replace(before);
+  ASSERT_TRUE(document.load(path));
+
+  EXPECT_EQ(document.record(), before);
+  EXPECT_EQ(told.total(), 0);
+  ASSERT_TRUE(document.undo()) << "the first load";
+  EXPECT_FALSE(document.undo());
+}
+
+TEST_F(SchemeDocumentTest, TheSameRecordFromAnotherFileTellsOnlyTheName) {
+  ASSERT_TRUE(document.load(schemeFile(QStringLiteral("one.wsc"), 9)));
+  Told told(document);
+  ASSERT_TRUE(document.load(schemeFile(QStringLiteral("twin.wsc"), 9)));
+  EXPECT_EQ(told.records.count(), 0);
+  EXPECT_EQ(told.names.count(), 1);
+  ASSERT_TRUE(document.undo()) << "the name is a step";
+  EXPECT_EQ(document.fileName(), "one.wsc");
+  EXPECT_EQ(told.records.count(), 0);
+}
+
+struct LandscapeCase {
+  const char* name;
+  landscape::Button button;
+  bool modifier;
+  std::uint8_t from, to;
+};
+
+void PrintTo(const LandscapeCase& c, std::ostream* out) { *out << c.name; }
+
+class SchemeDocumentLandscape : public SchemeDocumentTest,
+                                public testing::WithParamInterface<LandscapeCase> {};
+
+TEST_P(SchemeDocumentLandscape, AClickStepsTheByteAsOneStep) {
+  const LandscapeCase& c = GetParam();
+  document.setOption(Field::LandscapeObjects, c.from);
+  Told told(document);
+  document.clickLandscapeObjects(c.button, c.modifier);
+  EXPECT_EQ(document.record()[Field::LandscapeObjects], c.to);
+  EXPECT_EQ(told.options.count(), c.from == c.to ? 0 : 1);
+  ASSERT_TRUE(document.undo());
+  EXPECT_EQ(document.record()[Field::LandscapeObjects], c.from == c.to ? 12 : c.from);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, SchemeDocumentLandscape,
+    testing::Values(LandscapeCase{"LeftRaises", landscape::Button::Left, false, 40, 44},
+                    LandscapeCase{"RightLowers", landscape::Button::Right, false, 40, 36},
+                    LandscapeCase{"ModifierStepsTheKind", landscape::Button::Right, true, 41, 42},
+                    LandscapeCase{"TopStays", landscape::Button::Left, false, 247, 247},
+                    LandscapeCase{"MiddleWritesNothing", landscape::Button::Other, false, 40, 40}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SchemeDocumentTest, TheFixerToldItsCountBeforeTheFixedRecordShows) {
+  document.setOption(Field::TurnTime, 200);
+  document.setOption(Field::WormsHealth, 0);
+  Told told(document);
+  std::vector<int> reported;
+  document.fix([&](int fixes) {
+    reported.push_back(fixes);
+    EXPECT_EQ(told.total(), 0) << "the old scheme still shows while the count is told";
+  });
+  EXPECT_EQ(reported, std::vector<int>{2});
+  EXPECT_EQ(document.record()[Field::TurnTime], 127);
+  EXPECT_EQ(document.record()[Field::WormsHealth], 1);
+  EXPECT_EQ(told.records.count(), 1);
+
+  reported.clear();
+  document.fix([&](int fixes) { reported.push_back(fixes); });
+  EXPECT_EQ(reported, std::vector<int>{0});
+  EXPECT_EQ(told.records.count(), 1);
+  ASSERT_TRUE(document.undo());
+  EXPECT_EQ(document.record()[Field::TurnTime], 200);
+}
 
 TEST_F(SchemeDocumentTest, ResetZeroesTheWeaponsButNotSlot45NorTheOptions) {
   SchemeRecord full = modSchemes::defaultRecord();

@@ -1,16 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zarvel team
 
+#include "platform/Ticker.h"
+
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
+#include <memory>
 
-#include "platform/Ticker.h"
+#include "support/ManualTimers.h"
 
 namespace {
+
+using platform::Ticker;
+
+// Another timer of the same interval ticking `times` times: time enough for the one under
+// test to have ticked, had it been able to.
+void letTicksPass(int times) {
+  std::unique_ptr<platform::Timer> sentinel =
+      platform::systemTimers().make(QStringLiteral("sentinel"), 1, false);
+  QSignalSpy ticks(sentinel.get(), &platform::Timer::timeout);
+  sentinel->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= times; }, 5000));
+}
 
 struct NestedCase {
   const char* name;
@@ -21,12 +36,13 @@ void PrintTo(const NestedCase& c, std::ostream* os) { *os << c.name; }
 
 class TickerNested : public testing::TestWithParam<NestedCase> {};
 
+// What a modal box does: a nested event loop in which timers keep firing.
 TEST_P(TickerNested, NeverTicksWhileAnEarlierTickRuns) {
-  platform::Ticker ticker(1);
+  Ticker ticker(platform::systemTimers().make(QStringLiteral("ticker"), 1, false));
   int depth = 0;
   int deepest = 0;
   int ticks = 0;
-  QObject::connect(&ticker, &platform::Ticker::tick, [&] {
+  QObject::connect(&ticker, &Ticker::tick, [&] {
     ++ticks;
     deepest = std::max(deepest, ++depth);
     if (ticks == 1) {
@@ -34,15 +50,12 @@ TEST_P(TickerNested, NeverTicksWhileAnEarlierTickRuns) {
         ticker.stop();
         ticker.start();
       }
-      // What a modal box does: a nested loop in which timers keep firing.
-      QEventLoop nested;
-      QTimer::singleShot(50, &nested, &QEventLoop::quit);
-      nested.exec();
+      letTicksPass(10);
     }
     --depth;
   });
   ticker.start();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 5000));
   ticker.stop();
   EXPECT_EQ(deepest, 1);
 }
@@ -52,18 +65,35 @@ INSTANTIATE_TEST_SUITE_P(Handlers, TickerNested,
                                          NestedCase{"RestartThenNestedLoop", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Ticker, StopsAndStartsOnRequest) {
-  platform::Ticker ticker(1);
+TEST(Ticker, ATimeoutInsideATickIsDropped) {
+  testsupport::ManualTimers timers;
+  Ticker ticker(timers.make(QStringLiteral("ticker"), 1, false));
   int ticks = 0;
-  QObject::connect(&ticker, &platform::Ticker::tick, [&] { ++ticks; });
-  QTest::qWait(20);
-  EXPECT_EQ(ticks, 0) << "it ticks only once started";
+  int insideDelivered = -1;
+  QObject::connect(&ticker, &Ticker::tick, [&] {
+    if (++ticks == 1) insideDelivered = timers.fire(QStringLiteral("ticker"), 3);
+  });
   ticker.start();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 2000));
+  ASSERT_EQ(timers.fire(QStringLiteral("ticker")), 1);
+  EXPECT_EQ(insideDelivered, 3) << "the timer ran on";
+  EXPECT_EQ(ticks, 1);
+  ASSERT_EQ(timers.fire(QStringLiteral("ticker")), 1);
+  EXPECT_EQ(ticks, 2) << "and ticks again once the first tick is over";
+}
+
+TEST(Ticker, StopsAndStartsOnRequest) {
+  Ticker ticker(platform::systemTimers().make(QStringLiteral("ticker"), 1, false));
+  QSignalSpy ticks(&ticker, &Ticker::tick);
+  letTicksPass(5);
+  EXPECT_EQ(ticks.count(), 0) << "it ticks only once started";
+  ticker.start();
+  EXPECT_TRUE(ticker.isActive());
+  EXPECT_TRUE(ticks.wait(5000));
   ticker.stop();
-  const int stoppedAt = ticks;
-  QTest::qWait(30);
-  EXPECT_EQ(ticks, stoppedAt);
+  EXPECT_FALSE(ticker.isActive());
+  const qsizetype stoppedAt = ticks.count();
+  letTicksPass(5);
+  EXPECT_EQ(ticks.count(), stoppedAt);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -20,38 +21,60 @@
 
 namespace {
 
+// A key pressed in a box holding "12", with the caret at `caret`: a key that gets through
+// does what a line edit does with it; any other leaves the box as it was.
 struct KeyCase {
   const char* name;
   int key;
   const char16_t* text;
   Qt::KeyboardModifiers modifiers;
-  bool passes;
+  int caret;
+  const char* after;  // the text afterwards
+  int caretAfter;
 };
+
+void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
 
 class ValueBoxFilter : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(ValueBoxFilter, LetsDigitsAndCharacterlessKeysThrough) {
   const KeyCase& c = GetParam();
-  const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf16(c.text));
-  EXPECT_EQ(ValueBox::passesFilter(event), c.passes);
+  QWidget host;
+  ValueBox box(ValueBox::Press::KeepsCaret, &host);
+  host.show();
+  QApplication::setActiveWindow(&host);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  box.setFocus();
+  box.setText(QStringLiteral("12"));
+  box.setCursorPosition(c.caret);
+  QApplication::clipboard()->setText(QStringLiteral("7"));
+  QSignalSpy returns(&box, &QLineEdit::returnPressed);
+
+  QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf16(c.text));
+  QCoreApplication::sendEvent(&box, &press);
+
+  EXPECT_EQ(box.text(), QLatin1String(c.after));
+  EXPECT_EQ(box.cursorPosition(), c.caretAfter);
+  EXPECT_FALSE(box.hasSelectedText());
+  EXPECT_EQ(returns.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ValueBoxFilter,
-    ::testing::Values(KeyCase{"Zero", Qt::Key_0, u"0", {}, true},
-                      KeyCase{"Nine", Qt::Key_9, u"9", {}, true},
-                      KeyCase{"KeypadDigit", Qt::Key_5, u"5", Qt::KeypadModifier, true},
-                      KeyCase{"Letter", Qt::Key_A, u"a", {}, false},
-                      KeyCase{"Minus", Qt::Key_Minus, u"-", {}, false},
-                      KeyCase{"Space", Qt::Key_Space, u" ", {}, false},
-                      KeyCase{"Backspace", Qt::Key_Backspace, u"\b", {}, false},
-                      KeyCase{"BackspaceWithoutText", Qt::Key_Backspace, u"", {}, false},
-                      KeyCase{"Return", Qt::Key_Return, u"\r", {}, false},
-                      KeyCase{"CtrlV", Qt::Key_V, u"\x16", Qt::ControlModifier, false},
-                      KeyCase{"CtrlA", Qt::Key_A, u"\x01", Qt::ControlModifier, false},
-                      KeyCase{"Delete", Qt::Key_Delete, u"\x7f", {}, true},
-                      KeyCase{"LeftArrow", Qt::Key_Left, u"", {}, true},
-                      KeyCase{"End", Qt::Key_End, u"", {}, true}),
+    ::testing::Values(KeyCase{"Zero", Qt::Key_0, u"0", {}, 2, "120", 3},
+                      KeyCase{"Nine", Qt::Key_9, u"9", {}, 0, "912", 1},
+                      KeyCase{"KeypadDigit", Qt::Key_5, u"5", Qt::KeypadModifier, 2, "125", 3},
+                      KeyCase{"Letter", Qt::Key_A, u"a", {}, 2, "12", 2},
+                      KeyCase{"Minus", Qt::Key_Minus, u"-", {}, 0, "12", 0},
+                      KeyCase{"Space", Qt::Key_Space, u" ", {}, 2, "12", 2},
+                      KeyCase{"Backspace", Qt::Key_Backspace, u"\b", {}, 2, "12", 2},
+                      KeyCase{"BackspaceWithoutText", Qt::Key_Backspace, u"", {}, 2, "12", 2},
+                      KeyCase{"Return", Qt::Key_Return, u"\r", {}, 2, "12", 2},
+                      KeyCase{"CtrlV", Qt::Key_V, u"\x16", Qt::ControlModifier, 2, "12", 2},
+                      KeyCase{"CtrlA", Qt::Key_A, u"\x01", Qt::ControlModifier, 2, "12", 2},
+                      KeyCase{"Delete", Qt::Key_Delete, u"\x7f", {}, 0, "2", 0},
+                      KeyCase{"LeftArrow", Qt::Key_Left, u"", {}, 2, "12", 1},
+                      KeyCase{"End", Qt::Key_End, u"", {}, 0, "12", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ValueBoxTest : public ::testing::Test {

@@ -22,6 +22,7 @@
 
 #include "app/Editor.h"
 #include "core/SchemeFile.h"
+#include "support/ManualTimers.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompt.h"
 #include "window/frmMain.h"
@@ -63,7 +64,7 @@ class WindowFixture : public ::testing::Test {
   void open(platform::Shell& withShell) {
     editor.reset();
     const platform::SchemePaths paths = platform::buildPaths(programFolder());
-    editor = std::make_unique<app::Editor>(WindowServices{source, prompt, withShell, paths},
+    editor = std::make_unique<app::Editor>(WindowServices{source, prompt, withShell, paths, timers},
                                            lookAtGameFolder(paths));
     window = &editor->window;
     window->show();
@@ -173,6 +174,8 @@ class WindowFixture : public ::testing::Test {
     const QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("(none)");
   }
+  // The time a released R takes to count passes.
+  void letRSettle() const { timers.fire(QStringLiteral("rReleaseSettle")); }
   void showMainPage() const { clickMark(get(QStringLiteral("bOption(0)"))); }
 
   QTemporaryDir fullGame;
@@ -180,6 +183,8 @@ class WindowFixture : public ::testing::Test {
   StepSource source;
   testsupport::ScriptedPrompt prompt;
   testsupport::RecordingShell shell;
+  // The window's clock: nothing ticks unless a test says so.
+  testsupport::ManualTimers timers;
   std::unique_ptr<app::Editor> editor;
   frmMain* window = nullptr;
 };

@@ -23,7 +23,6 @@
 #include "core/Fingerprint.h"
 #include "support/AutoCaption.h"
 #include "support/EventLoop.h"
-#include "window/WindowKeys.h"
 
 namespace {
 
@@ -69,9 +68,6 @@ class WindowCommands : public WindowFixture {
     return false;
   }
 
-  // Long enough for a released key to count.
-  static void settle() { QTest::qWait(WindowKeys::kSettleMs * 3); }
-
   QTemporaryDir game;
 };
 
@@ -97,13 +93,13 @@ TEST_P(WindowHotKey, ReleasingRRandomizesOncePerRelease) {
     QTest::mouseClick(get(box), Qt::LeftButton);
     ASSERT_TRUE(get(box)->hasFocus());
   }
-  QSignalSpy runs(window->findChild<WindowKeys*>(), &WindowKeys::randomizeReleased);
+  QSignalSpy runs(&document(), &commands::SchemeDocument::recordChanged);
   const modSchemes::SchemeRecord shown = document().record();
   const StepSource before = source;
 
   key(QEvent::KeyPress, c.key, c.modifiers);
   if (c.release) key(QEvent::KeyRelease, c.key, c.modifiers, c.autoRepeat);
-  settle();
+  letRSettle();
 
   EXPECT_EQ(runs.count(), c.runs);
   if (c.runs == 0) {
@@ -130,14 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowCommands, AHeldKeyRandomizesOnlyOnItsLastRelease) {
-  QSignalSpy runs(window->findChild<WindowKeys*>(), &WindowKeys::randomizeReleased);
+  QSignalSpy runs(&document(), &commands::SchemeDocument::recordChanged);
   key(QEvent::KeyPress, Qt::Key_R);
   for (int i = 0; i < 3; ++i) {
     key(QEvent::KeyRelease, Qt::Key_R, {}, true);
     key(QEvent::KeyPress, Qt::Key_R, {}, true);
   }
   key(QEvent::KeyRelease, Qt::Key_R);
-  settle();
+  letRSettle();
   EXPECT_EQ(runs.count(), 1);
 }
 
@@ -170,7 +166,7 @@ std::vector<TimedKey> heldOnX11(ulong down, ulong repeats, ulong up) {
 class WindowHeldKey : public WindowCommands, public ::testing::WithParamInterface<HeldKeyCase> {};
 
 TEST_P(WindowHeldKey, OnlyARealReleaseRandomizes) {
-  QSignalSpy runs(window->findChild<WindowKeys*>(), &WindowKeys::randomizeReleased);
+  QSignalSpy runs(&document(), &commands::SchemeDocument::recordChanged);
   const StepSource before = source;
   for (const TimedKey& key : GetParam().keys) {
     QKeyEvent event(key.type, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"), key.autoRepeat);
@@ -178,7 +174,7 @@ TEST_P(WindowHeldKey, OnlyARealReleaseRandomizes) {
     QCoreApplication::sendEvent(window->windowHandle(), &event);
     QCoreApplication::processEvents();
   }
-  settle();
+  letRSettle();
   EXPECT_EQ(runs.count(), GetParam().runs);
   if (GetParam().runs == 1) {
     EXPECT_TRUE(rolledFrom(before, {}));
@@ -405,26 +401,25 @@ TEST_F(WindowCommands, AutoSavesWhileTickedAndCountsOnTheButton) {
   auto* autoBox = get<QCheckBox>(QStringLiteral("chkAutoGen"));
   auto* saveRandom = get<QPushButton>(QStringLiteral("cmdSaveRnd"));
   const QColor buttonText = autoBox->palette().color(QPalette::ButtonText);
-  auto* generation = window->findChild<commands::AutoGeneration*>(QStringLiteral("tmrAutoGen"));
-  ASSERT_NE(generation, nullptr);
+  const QString autoTimer = QStringLiteral("tmrAutoGen");
 
   for (int run = 0; run < 2; ++run) {
-    QSignalSpy captions(generation, &commands::AutoGeneration::saveRandomCaptionChanged);
     clickMark(autoBox);
     EXPECT_TRUE(autoBox->isChecked());
     EXPECT_EQ(autoBox->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    ASSERT_TRUE(waitFor([&] { return testsupport::generatedCount(saveRandom->text()) >= 5; }));
-    EXPECT_EQ(captions.at(0).at(0).toString(), "Generated: 1") << "a new run counts from 1";
-    EXPECT_EQ(saveRandom->text(), captions.last().at(0).toString());
+    EXPECT_EQ(saveRandom->text(), kIdle);
+    ASSERT_EQ(timers.timer(autoTimer)->interval(), 1);
+    ASSERT_EQ(timers.fire(autoTimer), 1);
+    EXPECT_EQ(saveRandom->text(), "Generated: 1") << "a new run counts from 1";
+    ASSERT_EQ(timers.fire(autoTimer, 4), 4);
+    EXPECT_EQ(saveRandom->text(), "Generated: 5");
 
     clickMark(autoBox);
     EXPECT_FALSE(autoBox->isChecked());
     EXPECT_EQ(autoBox->palette().color(QPalette::WindowText), buttonText);
     EXPECT_EQ(saveRandom->text(), kIdle);
-    const qsizetype files = schemeFiles().size();
-    EXPECT_GE(files, 5);
-    QTest::qWait(20);
-    EXPECT_EQ(schemeFiles().size(), files) << "nothing is written once unticked";
+    EXPECT_EQ(schemeFiles().size(), 5 * (run + 1));
+    EXPECT_EQ(timers.fire(autoTimer), 0) << "nothing ticks once unticked";
   }
   EXPECT_TRUE(prompt.messages.empty());
 }
@@ -433,9 +428,8 @@ TEST_F(WindowCommands, MovesOverAutoNeverTouchTheCounter) {
   auto* autoBox = get<QCheckBox>(QStringLiteral("chkAutoGen"));
   auto* saveRandom = get<QPushButton>(QStringLiteral("cmdSaveRnd"));
   clickMark(autoBox);
-  ASSERT_TRUE(waitFor([&] { return testsupport::generatedCount(saveRandom->text()) >= 2; }));
+  ASSERT_EQ(timers.fire(QStringLiteral("tmrAutoGen"), 2), 2);
 
-  // Sent straight to the box: no event loop runs, so no tick comes between.
   const QString caption = saveRandom->text();
   const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
   for (int held = 0; held < 8; ++held) {
@@ -453,12 +447,13 @@ TEST_F(WindowCommands, MovesOverAutoNeverTouchTheCounter) {
 
 TEST_F(WindowCommands, AutoStopsOnceWithAMessageWhenTheFolderGoes) {
   auto* autoBox = get<QCheckBox>(QStringLiteral("chkAutoGen"));
+  const QString autoTimer = QStringLiteral("tmrAutoGen");
   clickMark(autoBox);
-  ASSERT_TRUE(waitFor([&] { return schemeFiles().size() >= 2; }));
+  ASSERT_EQ(timers.fire(autoTimer, 2), 2);
   ASSERT_TRUE(QDir(schemesFolder()).removeRecursively());
 
-  ASSERT_TRUE(waitFor([&] { return !prompt.messages.empty(); }));
-  QTest::qWait(30);
+  ASSERT_EQ(timers.fire(autoTimer), 1);
+  EXPECT_EQ(timers.fire(autoTimer), 0) << "stopped";
 
   ASSERT_EQ(prompt.messages.size(), 1u);
   EXPECT_EQ(prompt.messages[0].text, kStopping);
@@ -475,10 +470,12 @@ TEST_F(WindowCommands, AutoStopsOnceWithAMessageWhenTheFolderGoes) {
 }
 
 TEST_F(WindowCommands, WatcherDrawsPairsFromTheSharedSourceFromTheStart) {
-  ASSERT_NE(window->findChild<commands::LuckyWatcher*>(QStringLiteral("tmrRandomFoo")), nullptr);
+  const QString watcher = QStringLiteral("tmrRandomFoo");
+  ASSERT_TRUE(timers.isActive(watcher));
+  ASSERT_EQ(timers.timer(watcher)->interval(), 1);
   const std::uint64_t before = source.taken();
-  ASSERT_TRUE(waitFor([&] { return source.taken() >= before + 20; }));
-  EXPECT_EQ((source.taken() - before) % 2, 0u);
+  ASSERT_EQ(timers.fire(watcher, 10), 10);
+  EXPECT_EQ(source.taken() - before, 20u);
   EXPECT_TRUE(prompt.messages.empty());
 }
 

@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "WindowFixture.h"
-#include "window/WindowKeys.h"
 
 namespace {
 
@@ -26,6 +25,7 @@ class WindowUndo : public WindowFixture {
   using WindowFixture::clickMark;
   using WindowFixture::dropFiles;
   using WindowFixture::get;
+  using WindowFixture::letRSettle;
   using WindowFixture::showWeaponsPage;
   using WindowFixture::typeKeys;
   using WindowFixture::window;
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"RandomizeKey", false,
                  [](WindowUndo& t) {
                    t.typeKeys("r");
-                   QTest::qWait(WindowKeys::kSettleMs * 3);
+                   t.letRSettle();
                  }},
         StepCase{"LoadByDrop", false,
                  [](WindowUndo& t) {
