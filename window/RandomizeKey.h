@@ -23,8 +23,6 @@ class QWidget;
 class RandomizeKey : public QObject {
   Q_OBJECT
  public:
-  static constexpr int kSettleMs = 50;
-
   // The settling timer is made from `timers`, named "rReleaseSettle".
   RandomizeKey(QWidget* window, platform::Timers& timers);
   ~RandomizeKey() override;
@@ -36,6 +34,8 @@ class RandomizeKey : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static constexpr int kSettleMs = 50;
+
   void keyEvent(const QKeyEvent& key);
   void releaseSettled();
 

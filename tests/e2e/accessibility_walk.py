@@ -209,6 +209,15 @@ def main():
     report(not pictures and len(weapons) == 63, "Weapons: every picture named by its weapon",
            "%d of %d" % (len(weapons) - len(pictures), len(weapons))
            + ("; missing " + some(pictures) if pictures else ""))
+    unlabelled = []
+    for name, box in weapon_boxes.items():
+        weapon = name.rsplit(" ", 2 if name.endswith("box chance") else 1)[0]
+        labels = labels_of(box)
+        if not labels or labels[0][1] != weapon:
+            unlabelled.append("%s by [%s]" % (name, "; ".join("%s '%s'" % l for l in labels)))
+    report(not unlabelled, "Weapons: every box labelled by its weapon's picture",
+           "%d of %d" % (len(weapon_boxes) - len(unlabelled), len(weapon_boxes))
+           + ("; not: " + some(unlabelled, 4) if unlabelled else ""))
     check_all_named(found, ("push button", "radio button"), "Weapons: buttons named")
 
     print("%d checks failed" % len(failures) if failures else "all checks passed")

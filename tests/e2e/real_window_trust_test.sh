@@ -102,9 +102,14 @@ done
 # --- Holding R rolls once: one Ctrl+Z brings back the scheme from before.
 save_as before_hold
 focus_window
+# Held until the X server has repeated it a few times, as the window sees them.
+xev -id "$win" -event keyboard >"$work/held.log" 2>&1 &
+watcher=$!
 xdotool keydown r
-sleep 2
+wait_until '[ "$(grep -c "^KeyPress" "$work/held.log")" -ge 4 ]' ||
+  fail "R held down was not repeated"
 xdotool keyup r
+kill "$watcher"
 save_as held
 cmp -s "$(saved before_hold)" "$(saved held)" && fail "holding R did not roll"
 focus_window

@@ -66,8 +66,12 @@ TEST(MersenneSource, SeedDecidesTheStream) {
 
 TEST(ClockSeed, ChangesWithTheClock) {
   const std::uint32_t first = modSchemes::clockSeed();
-  std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  EXPECT_NE(first, modSchemes::clockSeed());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  std::uint32_t later = first;
+  while (later == first && std::chrono::steady_clock::now() < deadline) {
+    later = modSchemes::clockSeed();
+  }
+  EXPECT_NE(later, first);
 }
 
 }  // namespace

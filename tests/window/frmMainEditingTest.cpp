@@ -350,35 +350,48 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct HandOverCase {
+// A box reached by a click or by the keyboard, typed into, then the pointer moves on to another
+// row: that disables the box being typed into, and the keyboard must not move on into a box
+// that takes the next digit.
+enum class Reached { ByClick, ByKeyboard };
+
+struct StrayDigitCase {
   const char* name;
   bool weaponsPage;
+  Reached reachedBy;
   const char* row;
   const char* box;
   const char* nextRow;
 };
 
-void PrintTo(const HandOverCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StrayDigitCase& c, std::ostream* os) { *os << c.name; }
 
-class WindowFocusHandOver : public WindowEditing,
-                            public ::testing::WithParamInterface<HandOverCase> {};
+class WindowStrayDigit : public WindowEditing,
+                         public ::testing::WithParamInterface<StrayDigitCase> {};
 
-// Pointing at another row disables the box being typed into; the keyboard
-// must not move on into a box that takes the next digit.
-TEST_P(WindowFocusHandOver, DigitsTypedAfterPointingAtAnotherRowChangeNothing) {
-  const HandOverCase& c = GetParam();
+TEST_P(WindowStrayDigit, DigitsTypedAfterPointingAtAnotherRowChangeNothing) {
+  const StrayDigitCase& c = GetParam();
   if (c.weaponsPage) showWeaponsPage();
-  pointAt(QLatin1String(c.row));
-  QTest::mouseClick(get(QLatin1String(c.box)), Qt::LeftButton);
+  const QString box = QLatin1String(c.box);
+  if (c.reachedBy == Reached::ByKeyboard) {
+    window->setFocus();
+    while (focusName() != box) pressKey(Qt::Key_Tab);
+  } else {
+    pointAt(QLatin1String(c.row));
+    QTest::mouseClick(get(box), Qt::LeftButton);
+  }
+  ASSERT_EQ(focusName(), box);
   typeKeys("5");
-  ASSERT_EQ(get<QLineEdit>(QLatin1String(c.box))->text(), "5");
+  ASSERT_EQ(get<QLineEdit>(box)->text(), "5");
   const modSchemes::SchemeRecord typed = document().record();
 
   pointAt(QLatin1String(c.nextRow));
   typeKeys("6");
   EXPECT_EQ(document().record(), typed) << "focus went to " << focusName().toStdString();
-  // No control took the keyboard over on the weapons page (on the main page
-  // "Randomize" does, as it always has).
+  EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr)
+      << focusName().toStdString();
+  // No control took the keyboard over on the weapons page (on the main page "Randomize"
+  // does, as it always has).
   if (c.weaponsPage) {
     EXPECT_EQ(QApplication::focusWidget(), window) << focusName().toStdString();
   }
@@ -393,18 +406,25 @@ TEST_P(WindowFocusHandOver, DigitsTypedAfterPointingAtAnotherRowChangeNothing) {
   typeKeys("7");
 
   EXPECT_EQ(document().record(), typed) << "focus went to " << focusName().toStdString();
-  EXPECT_EQ(get<QLineEdit>(QLatin1String(c.box))->text(), "5");
+  EXPECT_EQ(get<QLineEdit>(box)->text(), "5");
   EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr)
       << focusName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, WindowFocusHandOver,
-    ::testing::Values(
-        HandOverCase{"MortarAmountThenHandGrenade", true, "weapon(3)", "txtB1(3)", "weapon(4)"},
-        HandOverCase{"SheepPowerThenBaseballBat", true, "weapon(30)", "txtB2(30)", "weapon(31)"},
-        HandOverCase{"LastRowThenFirst", true, "weapon(64)", "txtB4(64)", "weapon(1)"},
-        HandOverCase{"TurnTimeThenRoundTime", false, "lbl(12)", "txt(12)", "lbl(13)"}),
+    Rows, WindowStrayDigit,
+    ::testing::Values(StrayDigitCase{"MortarAmountThenHandGrenade", true, Reached::ByClick,
+                                     "weapon(3)", "txtB1(3)", "weapon(4)"},
+                      StrayDigitCase{"SheepPowerThenBaseballBat", true, Reached::ByClick,
+                                     "weapon(30)", "txtB2(30)", "weapon(31)"},
+                      StrayDigitCase{"LastRowThenFirst", true, Reached::ByClick, "weapon(64)",
+                                     "txtB4(64)", "weapon(1)"},
+                      StrayDigitCase{"WeaponByKeyboard", true, Reached::ByKeyboard, "weapon(1)",
+                                     "txtB1(1)", "weapon(2)"},
+                      StrayDigitCase{"TurnTimeThenRoundTime", false, Reached::ByClick, "lbl(12)",
+                                     "txt(12)", "lbl(13)"},
+                      StrayDigitCase{"WormsHealthByKeyboard", false, Reached::ByKeyboard, "lbl(11)",
+                                     "txt(11)", "lbl(12)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowEditing, KeysTypedAfterAResetChangeNothing) {

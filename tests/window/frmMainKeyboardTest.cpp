@@ -270,58 +270,29 @@ TEST_F(WindowKeyboard, SpaceTicksACheckBoxAndEnterPressesAButton) {
 // The rule that keeps a stray digit from a value: the keyboard comes into a box only by a key
 // the user presses, whichever way the box was reached; when the pointer takes the row away,
 // digits typed next go nowhere.
-struct StrayDigitCase {
-  const char* name;
-  bool weaponsPage;
-  bool byKeyboard;  // else by a click
-  const char* row;
-  const char* box;
-  const char* otherRow;
-};
-
-class WindowStrayDigit : public WindowKeyboard,
-                         public ::testing::WithParamInterface<StrayDigitCase> {};
-
-TEST_P(WindowStrayDigit, ChangesNothingAfterThePointerMovesOn) {
-  const StrayDigitCase& c = GetParam();
-  if (c.weaponsPage) showWeaponsPage();
-  const QString box = QLatin1String(c.box);
-  if (c.byKeyboard) {
-    window->setFocus();
-    while (focusName() != box) pressKey(Qt::Key_Tab);
-  } else {
-    pointAt(QLatin1String(c.row));
-    QTest::mouseClick(get(box), Qt::LeftButton);
-  }
-  ASSERT_EQ(focusName(), box);
-  typeKeys("5");
-  const modSchemes::SchemeRecord typed = document().record();
-
-  pointAt(QLatin1String(c.otherRow));
-  typeKeys("7");
-  EXPECT_EQ(document().record(), typed) << "focus went to " << focusName().toStdString();
-  EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr)
-      << focusName().toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ways, WindowStrayDigit,
-    ::testing::Values(
-        StrayDigitCase{"OptionByKeyboard", false, true, "lbl(11)", "txt(11)", "lbl(12)"},
-        StrayDigitCase{"OptionByClick", false, false, "lbl(11)", "txt(11)", "lbl(12)"},
-        StrayDigitCase{"WeaponByKeyboard", true, true, "weapon(1)", "txtB1(1)", "weapon(2)"},
-        StrayDigitCase{"WeaponByClick", true, false, "weapon(1)", "txtB1(1)", "weapon(2)"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
+// Each box, the option rows' and the weapon grid's, by the label or picture of its row.
 TEST_F(WindowKeyboard, ScreenReadersFindEveryBoxEnabledAndLabelledByItsRow) {
+  std::vector<std::pair<QString, QString>> boxes;  // box, its label
   for (int i = 0; i < 17; ++i) {
-    auto* box = get<QLineEdit>(QStringLiteral("txt(%1)").arg(i));
+    boxes.emplace_back(QStringLiteral("txt(%1)").arg(i), QStringLiteral("lbl(%1)").arg(i));
+  }
+  for (int s = 1; s <= 64; ++s) {
+    if (s == 45) continue;
+    for (int k = 1; k <= 4; ++k)
+      boxes.emplace_back(weaponBox(k, s), QStringLiteral("weapon(%1)").arg(s));
+  }
+  for (const auto& [name, label] : boxes) {
+    auto* box = get<QLineEdit>(name);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
-    ASSERT_NE(face, nullptr);
-    EXPECT_FALSE(face->state().disabled) << i;
+    ASSERT_NE(face, nullptr) << name.toStdString();
+    EXPECT_FALSE(face->state().disabled) << name.toStdString();
+    EXPECT_EQ(face->text(QAccessible::Value), box->text()) << name.toStdString();
     const auto labels = face->relations(QAccessible::Label);
-    ASSERT_FALSE(labels.isEmpty()) << i;
-    EXPECT_EQ(labels.front().first->object(), get(QStringLiteral("lbl(%1)").arg(i))) << i;
+    // The row's own label first; Qt names a titled group around a box as well.
+    ASSERT_FALSE(labels.isEmpty()) << name.toStdString();
+    EXPECT_EQ(labels.front().first->object(), get(label)) << name.toStdString();
+    ASSERT_NE(face->textInterface(), nullptr) << name.toStdString();
+    EXPECT_EQ(face->textInterface()->characterCount(), box->text().size()) << name.toStdString();
   }
 }
 
