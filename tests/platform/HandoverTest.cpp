@@ -231,8 +231,7 @@ class HandoverLink : public testing::Test {
                       [name = name(), path] { return platform::handOver(name, path); });
   }
 
-  // Runs the event loop until `path` has been received; true when it was, after
-  // everything before it.
+  // Runs the event loop until `path` has been received; false when it never was.
   bool receives(const QString& path) {
     return QTest::qWaitFor([&] { return received.contains(path); }, 10000);
   }
@@ -282,11 +281,9 @@ TEST_F(HandoverLink, ListensBesideTheLockForItsUserOnly) {
 
 // Windows names are case-blind: a second start may spell the folder another way.
 TEST_F(HandoverLink, ANameSpelledAnotherWayReachesTheSameCopy) {
-  QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
   EXPECT_TRUE(platform::handOver(QDir::toNativeSeparators(name()).toUpper(),
                                  QStringLiteral("/games/wa/other.wsc")));
-  ASSERT_TRUE(received.wait(2000));
-  EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/games/wa/other.wsc"));
+  ASSERT_TRUE(receives(QStringLiteral("/games/wa/other.wsc")));
 }
 
 // Nobody can take the name while a copy listens under it, so a sender reaches only that
