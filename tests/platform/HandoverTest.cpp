@@ -499,10 +499,17 @@ class ServerCalls : public QObject {
   QByteArray path_;
 };
 
+// Present when UBSan checks dynamic types: it opens descriptors of its own for each check,
+// and a process that has none to spare fails every one of them.
+extern "C" __attribute__((weak)) void __ubsan_handle_dynamic_type_cache_miss();
+
 // Without a descriptor for the next sender, the socket would call at every turn of the
 // event loop: the server pauses instead and tries again on a timer, and once a descriptor
 // is free it takes the sender that waited.
 TEST_F(HandoverLink, OutOfDescriptorsItPausesAndTriesAgainLater) {
+  if (&__ubsan_handle_dynamic_type_cache_miss != nullptr) {
+    GTEST_SKIP() << "UBSan cannot check a dynamic type without a descriptor to spare";
+  }
   const QByteArray socketPath = QFile::encodeName(name());
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
