@@ -91,8 +91,6 @@ class Places {
 
   // A sender that has just connected.
   void take(std::unique_ptr<Sender> sender);
-  // Whether no sender waits in a place.
-  bool empty() const { return placed_.empty(); }
 
  private:
   struct Place {

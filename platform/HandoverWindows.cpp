@@ -174,11 +174,10 @@ struct HandoverServer::Listener {
     QObject::connect(&reaper, &QTimer::timeout, [this] { failed.clear(); });
   }
 
-  // Makes the instance the next sender connects to. While none of ours is open it must be
-  // the first under the name, so that nobody else holds the name.
-  bool open() {
+  // Makes the instance the next sender connects to. The first must be the first under the
+  // name, so that nobody else holds it; from then on one of ours is always open.
+  bool open(bool first) {
     SECURITY_ATTRIBUTES attributes{static_cast<DWORD>(sizeof attributes), descriptor.get(), FALSE};
-    const bool first = places.empty();
     const DWORD access =
         PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0);
     const DWORD mode = PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS;
@@ -196,25 +195,28 @@ struct HandoverServer::Listener {
 
   // Always one instance waits: a sender never finds every one taken by stalled senders.
   void next() {
-    if (open()) {
+    if (open(false)) {
       backoff.reset();
     } else {
       reopen.start(backoff.next());
     }
   }
 
+  // The next instance is open before this one may close.
   void connected() {
-    places.take(std::move(listening));
+    std::unique_ptr<PipeSender> taken = std::move(listening);
     next();
+    places.take(std::move(taken));
   }
 
   // The instance broke before a sender came: it goes (not from its own callback) and
   // another takes its place.
   void lost() {
-    listening->close();
-    failed.push_back(std::move(listening));
-    reaper.start(0);
+    std::unique_ptr<PipeSender> broken = std::move(listening);
     next();
+    broken->close();
+    failed.push_back(std::move(broken));
+    reaper.start(0);
   }
 
   std::wstring name;
@@ -234,7 +236,7 @@ bool HandoverServer::listen(const QString& name) {
   auto listener = std::make_unique<Listener>(*this);
   listener->name = handoverPipeName(name);
   listener->descriptor = userOnlyDescriptor();
-  if (!listener->descriptor || !listener->open()) return false;
+  if (!listener->descriptor || !listener->open(true)) return false;
   listener_ = std::move(listener);
   return true;
 }
