@@ -13,6 +13,7 @@
 #include "app/Editor.h"
 #include "commands/Messages.h"
 #include "platform/Paths.h"
+#include "window/WindowMessages.h"
 #include "window/frmMain.h"
 
 namespace app {
@@ -21,9 +22,6 @@ namespace {
 
 // While a box is open, a load would change the scheme under it.
 constexpr int kBoxOpenRetryMs = 100;
-// Files handed over this close together are one burst: each loads as it comes, and those that
-// are no scheme are told in one box.
-constexpr int kBurstMs = 100;
 
 // The file to open, with its full path: a copy that runs already has a
 // current folder of its own.
@@ -48,22 +46,26 @@ void bringToFront(QWidget& window) {
 
 // The message for a file that the running copy did not take.
 platform::Message notHandedOverMessage(const QString& file) {
-  return commands::warning(
+  platform::Message message = commands::warning(
       commands::joinLines({QStringLiteral("Zarvel is running already, but it did not answer:"),
                            QString(), platform::readableName(file), QString(),
                            QStringLiteral("was not opened. Drop it on the running window.")}));
+  message.nameLines = {2};
+  return message;
 }
 
 }  // namespace
 
-Zarvel::Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::RandomSource* source)
+Zarvel::Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::RandomSource* source,
+               platform::Prompt& prompt)
     : lock_(std::move(lock)),
       ownSource_(source ? nullptr
                         : std::make_unique<modSchemes::MersenneSource>(modSchemes::clockSeed())),
-      source_(source ? *source : *ownSource_) {
-  burst_.setSingleShot(true);
-  burst_.setInterval(kBurstMs);
-  QObject::connect(&burst_, &QTimer::timeout, [this] { tellRefused(); });
+      source_(source ? *source : *ownSource_),
+      prompt_(prompt) {
+  // Files handed over close together are one burst: each loads as it comes, and those
+  // that are no scheme are told in one box.
+  QObject::connect(&refused_, &platform::HandoverBurst::ended, [this] { tellRefused(); });
 }
 
 Zarvel::~Zarvel() = default;
@@ -90,24 +92,26 @@ void Zarvel::openWaiting() {
     const Waiting next = waiting_.front();
     waiting_.pop_front();
     if (next.toFront) bringToFront(editor_->window);
-    refused_ << editor_->window.loadSchemeFiles({next.path});
+    for (const QString& name : editor_->window.loadSchemeFiles({next.path})) refused_.add(name);
   }
-  if (!refused_.isEmpty()) burst_.start();
 }
 
 void Zarvel::tellRefused() {
   if (QApplication::activeModalWidget() != nullptr) {
-    burst_.start();
+    refused_.extend();
     return;
   }
-  editor_->window.showNotSchemes(std::exchange(refused_, {}));
+  const platform::HandoverBurst::Names refused = refused_.take();
+  prompt_.message(windowtext::notASchemeMessage(refused.kept, refused.more));
 }
 
 platform::Message schemesFolderWarning(const QString& schemesFolder) {
-  return commands::warning(commands::joinLines(
+  platform::Message message = commands::warning(commands::joinLines(
       {QStringLiteral("Warning: schemes folder not found. You will be unable to save any scheme."),
        QString(), schemesFolder, QString(),
        QStringLiteral("- place zarvel.exe into W:A directory and try again")}));
+  message.nameLines = {2};
+  return message;
 }
 
 Started startZarvel(const StartupEnvironment& environment) {
@@ -123,7 +127,8 @@ Started startZarvel(const StartupEnvironment& environment) {
     return {};
   }
 
-  std::unique_ptr<Zarvel> zarvel(new Zarvel(std::move(lock), environment.source));
+  std::unique_ptr<Zarvel> zarvel(
+      new Zarvel(std::move(lock), environment.source, environment.prompt));
   // Listening before the warning below: a file handed over meanwhile waits
   // for the window.
   if (zarvel->lock_->acquired()) {

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <deque>
 #include <memory>
 
@@ -50,7 +49,8 @@ class Zarvel {
 
  private:
   friend Started startZarvel(const StartupEnvironment& environment);
-  Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::RandomSource* source);
+  Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::RandomSource* source,
+         platform::Prompt& prompt);
 
   // A file opened by name loads once the window is shown and no box stands
   // in front of it; a handed-over one brings the window to the front first.
@@ -66,11 +66,11 @@ class Zarvel {
   std::unique_ptr<platform::SingleInstance> lock_;
   std::unique_ptr<modSchemes::MersenneSource> ownSource_;
   modSchemes::RandomSource& source_;
+  platform::Prompt& prompt_;
   std::unique_ptr<Editor> editor_;
   platform::HandoverServer handover_;
   std::deque<Waiting> waiting_;
-  QTimer burst_;
-  QStringList refused_;  // files of the burst that were no scheme
+  platform::HandoverBurst refused_;  // files of the burst that were no scheme
   bool shown_ = false;
 };
 

@@ -10,14 +10,15 @@
 #include <unistd.h>
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "platform/Handover.h"
 #include "platform/HandoverParts.h"
@@ -28,10 +29,6 @@ namespace platform {
 using handover::remainingMs;
 
 namespace {
-
-// Without a descriptor to spare (or kernel memory), taking senders pauses this long unless
-// one of ours is dropped first.
-constexpr int kOutOfDescriptorsRetryMs = 200;
 
 // A descriptor closed with its owner, or sooner.
 class Descriptor {
@@ -81,169 +78,89 @@ bool outOfDescriptors(int error) {
   return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
-// Whether a sender waits in the queue of the listening socket.
-bool senderWaiting(int listening) {
-  pollfd entry{listening, POLLIN, 0};
-  int ready = 0;
-  do {
-    ready = ::poll(&entry, 1, 0);
-  } while (ready < 0 && errno == EINTR);
-  return ready > 0 && (entry.revents & POLLIN) != 0;
-}
-
-class Incoming;
-
-// The listening socket and the senders it serves.
-struct Gate {
-  Gate(HandoverServer* owner, int fd) : server(owner), socket(fd) {}
-  ~Gate();
-  Gate(const Gate&) = delete;
-  Gate& operator=(const Gate&) = delete;
-
-  void takeWaiting();
-  void dropped(Incoming* sender);
-  void pause();
-  void makeRoom();
-  void reap();
-
-  HandoverServer* server;
-  Descriptor socket;
-  QByteArray path;
-  std::unique_ptr<QSocketNotifier> notifier;
-  // Starts taking senders again after the process ran out of descriptors.
-  QTimer retry;
-  // While every place is taken: drops senders that have had their chance.
-  QTimer shed;
-  // Deletes dropped senders from the event loop, inside a modal box's loop too.
-  QTimer reaper;
-  std::vector<Incoming*> served;
-  std::vector<Incoming*> droppedSenders;
-};
-
-// One sender's message, read as it comes; dropped at the first thing wrong. Its
-// descriptor and buffer go back the moment it is dropped; the listener deletes the rest.
-class Incoming : public QObject {
+// One sender's connection.
+class SocketSender : public handover::Sender {
  public:
-  Incoming(int connection, Gate& listener)
-      : listener_(listener), connection_(connection), notifier_(connection, QSocketNotifier::Read) {
-    connect(&notifier_, &QSocketNotifier::activated, this, &Incoming::read);
-    // The cut-off is this object's own timer: it cannot outlive it.
-    cutOff_.setSingleShot(true);
-    connect(&cutOff_, &QTimer::timeout, this, &Incoming::drop);
-    cutOff_.start(kHandoverReceiveMs);
-    age_.start();
+  explicit SocketSender(int connection) : connection_(connection) {}
+
+  handover::Progress read() override {
+    char buffer[4096];
+    for (;;) {
+      const auto most = std::min<qsizetype>(sizeof buffer, message.room());
+      const ssize_t count = ::read(connection_.get(), buffer, static_cast<std::size_t>(most));
+      if (count > 0) {
+        if (!message.append(buffer, count)) return handover::Progress::Dropped;
+      } else if (count == 0) {
+        return handover::Progress::Whole;
+      } else if (errno != EINTR) {
+        return errno == EAGAIN || errno == EWOULDBLOCK ? handover::Progress::Sending
+                                                       : handover::Progress::Dropped;
+      }
+    }
   }
 
-  qint64 ageMs() const { return age_.elapsed(); }
+  void watch(std::function<void()> more) override {
+    notifier_ = std::make_unique<QSocketNotifier>(connection_.get(), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, std::move(more));
+  }
 
-  void drop() {
-    if (!connection_.valid()) return;
-    notifier_.setEnabled(false);
-    cutOff_.stop();
+  void close() override {
+    // The notifier may be the caller: it goes with this object.
+    if (notifier_) notifier_->setEnabled(false);
     connection_.reset();
-    bytes_ = QByteArray();
-    listener_.dropped(this);
   }
 
  private:
-  void read() {
-    char buffer[16 * 1024];
-    for (;;) {
-      const ssize_t count = ::read(connection_.get(), buffer, sizeof buffer);
-      if (count > 0) {
-        bytes_.append(buffer, count);
-        if (bytes_.size() > kHandoverLimit) return drop();
-      } else if (count == 0) {
-        // The sender has closed: its message is whole.
-        const std::optional<QString> path = handoverPath(bytes_);
-        drop();
-        // From the event loop, not from here: what the path starts may run an event
-        // loop of its own.
-        if (path) {
-          HandoverServer* server = listener_.server;
-          QMetaObject::invokeMethod(
-              server, [server, path = *path] { emit server->pathReceived(path); },
-              Qt::QueuedConnection);
-        }
-        return;
-      } else if (errno != EINTR) {
-        if (errno != EAGAIN && errno != EWOULDBLOCK) drop();
-        return;
-      }
-    }
-  }
-
-  Gate& listener_;
   Descriptor connection_;
-  QSocketNotifier notifier_;
-  QTimer cutOff_;
-  QElapsedTimer age_;
-  QByteArray bytes_;
+  std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-Gate::~Gate() {
-  notifier.reset();
-  for (Incoming* sender : served) delete sender;
-  for (Incoming* sender : droppedSenders) delete sender;
-  if (!path.isEmpty()) ::unlink(path.constData());
-}
-
-void Gate::takeWaiting() {
-  while (served.size() < static_cast<std::size_t>(kHandoverSenders)) {
-    const int connection = ::accept4(socket.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (connection < 0) {
-      if (errno == EINTR || errno == ECONNABORTED) continue;
-      // Until a descriptor is free again the socket would call every turn of the loop.
-      if (outOfDescriptors(errno)) {
-        pause();
-        retry.start(kOutOfDescriptorsRetryMs);
-      }
-      return;
-    }
-    if (!sentByThisUser(connection)) {
-      ::close(connection);
-      continue;
-    }
-    served.push_back(new Incoming(connection, *this));
-  }
-  // Every place is taken: the rest wait in the queue.
-  pause();
-  shed.start(kHandoverBusyMs);
-}
-
-void Gate::pause() { notifier->setEnabled(false); }
-
-void Gate::dropped(Incoming* sender) {
-  served.erase(std::remove(served.begin(), served.end(), sender), served.end());
-  droppedSenders.push_back(sender);
-  reaper.start(0);
-  retry.stop();
-  if (served.size() < static_cast<std::size_t>(kHandoverSenders)) shed.stop();
-  notifier->setEnabled(true);
-}
-
-void Gate::makeRoom() {
-  if (served.size() < static_cast<std::size_t>(kHandoverSenders)) return;
-  if (senderWaiting(socket.get())) {
-    // Copied: each drop changes the list.
-    const std::vector<Incoming*> now = served;
-    for (Incoming* sender : now) {
-      if (sender->ageMs() >= kHandoverBusyMs) sender->drop();
-    }
-  }
-  if (served.size() >= static_cast<std::size_t>(kHandoverSenders)) shed.start(kHandoverBusyMs);
-}
-
-void Gate::reap() {
-  std::vector<Incoming*> gone;
-  gone.swap(droppedSenders);
-  for (Incoming* sender : gone) delete sender;
-}
+// Connections taken each time the socket calls: the event loop runs between them.
+constexpr int kAcceptsAtOnce = 64;
 
 }  // namespace
 
-struct HandoverServer::Listener : Gate {
-  using Gate::Gate;
+struct HandoverServer::Listener {
+  Listener(HandoverServer& server, int fd) : socket(fd), places(server) {
+    retry.setSingleShot(true);
+    QObject::connect(&retry, &QTimer::timeout, [this] { notifier->setEnabled(true); });
+  }
+  ~Listener() {
+    notifier.reset();
+    if (!path.isEmpty()) ::unlink(path.constData());
+  }
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+
+  void takeWaiting() {
+    for (int taken = 0; taken < kAcceptsAtOnce; ++taken) {
+      const int connection =
+          ::accept4(socket.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+      if (connection < 0) {
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        // Until a descriptor is free again the socket would call every turn of the loop.
+        if (outOfDescriptors(errno)) {
+          notifier->setEnabled(false);
+          retry.start(backoff.next());
+        }
+        return;
+      }
+      backoff.reset();
+      if (!sentByThisUser(connection)) {
+        ::close(connection);
+        continue;
+      }
+      places.take(std::make_unique<SocketSender>(connection));
+    }
+  }
+
+  Descriptor socket;
+  QByteArray path;
+  std::unique_ptr<QSocketNotifier> notifier;
+  // Takes senders again after the process ran out of descriptors.
+  QTimer retry;
+  handover::Backoff backoff;
+  handover::Places places;
 };
 
 HandoverServer::HandoverServer(QObject* parent) : QObject(parent) {}
@@ -253,25 +170,21 @@ bool HandoverServer::listen(const QString& name) {
   const std::optional<sockaddr_un> address = socketAddress(name);
   if (!address) return false;
   auto listener = std::make_unique<Listener>(
-      this, ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+      *this, ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   const int fd = listener->socket.get();
   if (fd < 0) return false;
   // Only a copy that died leaves a socket behind while nobody holds the lock.
   ::unlink(address->sun_path);
   if (::bind(fd, asSockaddr(*address), sizeof *address) != 0) return false;
   listener->path = address->sun_path;
-  if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, kHandoverSenders) != 0) {
+  // A long queue: senders are taken as fast as they come, and the user's own never finds
+  // it full behind a flood.
+  if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
     return false;
   }
   Listener* l = listener.get();
   l->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
   connect(l->notifier.get(), &QSocketNotifier::activated, this, [l] { l->takeWaiting(); });
-  l->retry.setSingleShot(true);
-  connect(&l->retry, &QTimer::timeout, this, [l] { l->notifier->setEnabled(true); });
-  l->shed.setSingleShot(true);
-  connect(&l->shed, &QTimer::timeout, this, [l] { l->makeRoom(); });
-  l->reaper.setSingleShot(true);
-  connect(&l->reaper, &QTimer::timeout, this, [l] { l->reap(); });
   listener_ = std::move(listener);
   return true;
 }
@@ -280,14 +193,30 @@ namespace handover {
 
 namespace {
 
-// Waits until `fd` can take more, at most until the deadline.
-bool waitWritable(int fd, const QDeadlineTimer& deadline) {
-  pollfd entry{fd, POLLOUT, 0};
-  int ready = 0;
-  do {
-    ready = ::poll(&entry, 1, remainingMs(deadline));
-  } while (ready < 0 && errno == EINTR);
-  return ready > 0 && (entry.revents & POLLOUT) != 0;
+// How long a sender pauses before it tries again to reach a copy that is busy or not
+// listening yet.
+constexpr unsigned long kConnectRetryMs = 5;
+
+enum class Sent { Whole, Refused, Failed };
+
+// Sends the message on a connected socket, waiting for room at most until the deadline.
+Sent sendWhole(int fd, const QByteArray& message, const QDeadlineTimer& deadline) {
+  qsizetype sent = 0;
+  while (sent < message.size()) {
+    const ssize_t count = ::send(fd, message.constData() + sent,
+                                 static_cast<std::size_t>(message.size() - sent), MSG_NOSIGNAL);
+    if (count > 0) {
+      sent += count;
+      continue;
+    }
+    if (errno == EINTR) continue;
+    // Let go before the message was whole: the running copy took none of it.
+    if (errno == EPIPE || errno == ECONNRESET) return Sent::Refused;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return Sent::Failed;
+    pollfd entry{fd, POLLOUT, 0};
+    if (::poll(&entry, 1, remainingMs(deadline)) <= 0) return Sent::Failed;
+  }
+  return Sent::Whole;
 }
 
 }  // namespace
@@ -299,28 +228,15 @@ bool sendMessage(const QString& name, const QByteArray& message, const QDeadline
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!socket.valid()) return false;
     if (::connect(socket.get(), asSockaddr(*address), sizeof *address) == 0) {
-      qsizetype sent = 0;
-      while (sent < message.size()) {
-        const ssize_t count = ::send(socket.get(), message.constData() + sent,
-                                     static_cast<std::size_t>(message.size() - sent), MSG_NOSIGNAL);
-        if (count > 0) {
-          sent += count;
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-          if (!waitWritable(socket.get(), deadline)) return false;
-        } else if (errno != EINTR) {
-          return false;
-        }
-      }
       // Closing ends the message.
-      return true;
-    }
-    // No socket yet, or a full queue: the running copy may have the lock and not listen
-    // yet, or be busy.
-    if (errno != ENOENT && errno != ECONNREFUSED && errno != EAGAIN && errno != EINTR) {
+      const Sent sent = sendWhole(socket.get(), message, deadline);
+      if (sent != Sent::Refused) return sent == Sent::Whole;
+    } else if (errno != ENOENT && errno != ECONNREFUSED && errno != EAGAIN && errno != EINTR) {
+      // Anything but a copy that does not listen yet, or a full queue.
       return false;
     }
     if (deadline.hasExpired()) return false;
-    QThread::msleep(static_cast<unsigned long>(std::min(remainingMs(deadline), 50)));
+    QThread::msleep(std::min<unsigned long>(remainingMs(deadline), kConnectRetryMs));
   }
 }
 

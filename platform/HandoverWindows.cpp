@@ -7,7 +7,6 @@
 #include <sddl.h>
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWinEventNotifier>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/WindowsHandle.h"
@@ -58,303 +58,253 @@ LocalMemory userOnlyDescriptor() {
   return LocalMemory(descriptor);
 }
 
-// One instance of the pipe: it waits for a sender, then reads the sender's message as
-// it comes. The system's work ends through the event, seen on the event loop. Once
-// dropped, its pipe and buffer go back at once; its owner deletes the rest.
-class Instance : public QObject {
+// One instance of the pipe: it waits for a sender to connect, then reads what the sender
+// sends. The system's work ends through the event, seen on the event loop.
+class PipeSender : public handover::Sender {
  public:
-  Instance(Handle pipe, Handle event, HandoverServer* server, QObject* parent,
-           std::function<void(Instance*)> taken, std::function<void(Instance*)> dropped)
-      : QObject(parent),
-        pipe_(std::move(pipe)),
-        event_(std::move(event)),
-        notifier_(event_.get()),
-        server_(server),
-        taken_(std::move(taken)),
-        dropped_(std::move(dropped)) {
+  PipeSender(Handle pipe, Handle event)
+      : pipe_(std::move(pipe)), event_(std::move(event)), notifier_(event_.get()) {
     overlapped_.hEvent = event_.get();
-    connect(&notifier_, &QWinEventNotifier::activated, this, [this] { completed(); });
-    // The cut-off is this object's own timer: it cannot outlive it.
-    cutOff_.setSingleShot(true);
-    connect(&cutOff_, &QTimer::timeout, this, [this] { finish(false); });
+    QObject::connect(&notifier_, &QWinEventNotifier::activated, [this] {
+      // A copy: what it runs may put another in its place.
+      if (const std::function<void()> call = signalled_) call();
+    });
   }
 
-  ~Instance() override {
+  ~PipeSender() override {
     notifier_.setEnabled(false);
-    release();
+    close();
   }
 
-  // False when no sender can come to this instance.
-  bool waitForSender() {
+  // Waits for a sender; `connected` runs once one has come, and `failed` when the wait
+  // ended without one. False when no sender can come to this instance.
+  bool waitForSender(std::function<void()> connected, std::function<void()> failed) {
     if (::ConnectNamedPipe(pipe_.get(), &overlapped_)) {
       pending_ = true;
-      return true;
-    }
-    switch (::GetLastError()) {
-      case ERROR_IO_PENDING:
-        pending_ = true;
-        return true;
-      // The sender came before we asked; one that has closed since may have left a
-      // whole message.
-      case ERROR_PIPE_CONNECTED:
-      case ERROR_NO_DATA:
-        connected();
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  qint64 ageMs() const { return age_.elapsed(); }
-  void drop() { finish(false); }
-
- private:
-  void completed() {
-    DWORD count = 0;
-    const bool done = ::GetOverlappedResult(pipe_.get(), &overlapped_, &count, FALSE);
-    const DWORD error = done ? ERROR_SUCCESS : ::GetLastError();
-    if (error == ERROR_IO_INCOMPLETE) return;
-    pending_ = false;
-    if (!reading_) {
-      if (done) {
-        connected();
-      } else {
-        taken_(this);
-        finish(false);
+    } else {
+      switch (::GetLastError()) {
+        case ERROR_IO_PENDING:
+          pending_ = true;
+          break;
+        // The sender came before we asked; one that has closed since may have left a
+        // whole message.
+        case ERROR_PIPE_CONNECTED:
+        case ERROR_NO_DATA:
+          ::SetEvent(event_.get());
+          break;
+        default:
+          return false;
       }
-      return;
     }
-    if (!done) {
-      finish(error == ERROR_BROKEN_PIPE);
-      return;
-    }
-    received_ += count;
-    if (received_ > kHandoverLimit) {
-      finish(false);
-    } else {
-      read();
+    signalled_ = [this, connected = std::move(connected), failed = std::move(failed)] {
+      if (pending_) {
+        DWORD count = 0;
+        const bool done = ::GetOverlappedResult(pipe_.get(), &overlapped_, &count, FALSE);
+        if (!done && ::GetLastError() == ERROR_IO_INCOMPLETE) return;
+        pending_ = false;
+        if (!done) return failed();
+      }
+      connected();
+    };
+    return true;
+  }
+
+  handover::Progress read() override {
+    for (;;) {
+      if (pending_) {
+        DWORD count = 0;
+        if (!::GetOverlappedResult(pipe_.get(), &overlapped_, &count, FALSE)) {
+          const DWORD error = ::GetLastError();
+          if (error == ERROR_IO_INCOMPLETE) return handover::Progress::Sending;
+          pending_ = false;
+          // A broken pipe is the sender's close: the end of its message.
+          return error == ERROR_BROKEN_PIPE ? handover::Progress::Whole
+                                            : handover::Progress::Dropped;
+        }
+        pending_ = false;
+        if (!message.append(buffer_, static_cast<qsizetype>(count))) {
+          return handover::Progress::Dropped;
+        }
+      }
+      const auto most = static_cast<DWORD>(std::min<qsizetype>(sizeof buffer_, message.room()));
+      // Done at once or not, the result comes through the overlapped structure.
+      if (::ReadFile(pipe_.get(), buffer_, most, nullptr, &overlapped_) ||
+          ::GetLastError() == ERROR_IO_PENDING) {
+        pending_ = true;
+        continue;
+      }
+      return ::GetLastError() == ERROR_BROKEN_PIPE ? handover::Progress::Whole
+                                                   : handover::Progress::Dropped;
     }
   }
 
-  void connected() {
-    reading_ = true;
-    age_.start();
-    taken_(this);
-    bytes_.resize(kHandoverLimit + 1);
-    cutOff_.start(kHandoverReceiveMs);
-    read();
-  }
+  void watch(std::function<void()> more) override { signalled_ = std::move(more); }
 
-  void read() {
-    const auto room = static_cast<DWORD>(bytes_.size() - received_);
-    if (::ReadFile(pipe_.get(), bytes_.data() + received_, room, nullptr, &overlapped_)) {
-      pending_ = true;
-      return;
-    }
-    const DWORD error = ::GetLastError();
-    if (error == ERROR_IO_PENDING) {
-      pending_ = true;
-    } else {
-      // A broken pipe is the sender's close: the end of its message.
-      finish(error == ERROR_BROKEN_PIPE);
-    }
-  }
-
-  // The system writes into overlapped_ and bytes_ until the operation has ended.
-  void release() {
+  // The system writes into overlapped_ and buffer_ until the operation has ended.
+  void close() override {
+    if (!pipe_) return;
     if (pending_) {
       DWORD count = 0;
       ::CancelIoEx(pipe_.get(), &overlapped_);
       ::GetOverlappedResult(pipe_.get(), &overlapped_, &count, TRUE);
       pending_ = false;
     }
-    pipe_.reset();
-    bytes_ = QByteArray();
-  }
-
-  void finish(bool closedBySender) {
-    if (finished_) return;
-    finished_ = true;
+    // The notifier may be the caller: it goes with this object.
     notifier_.setEnabled(false);
-    cutOff_.stop();
-    std::optional<QString> path;
-    if (closedBySender) path = handoverPath(bytes_.left(received_));
-    release();
-    dropped_(this);
-    // From the event loop, not from here: what the path starts may run an event loop of
-    // its own.
-    if (path) {
-      HandoverServer* server = server_;
-      QMetaObject::invokeMethod(
-          server, [server, path = *path] { emit server->pathReceived(path); },
-          Qt::QueuedConnection);
-    }
+    pipe_.reset();
   }
 
+ private:
   Handle pipe_;
   Handle event_;
   QWinEventNotifier notifier_;
   OVERLAPPED overlapped_{};
-  HandoverServer* server_;
-  std::function<void(Instance*)> taken_;
-  std::function<void(Instance*)> dropped_;
-  QTimer cutOff_;
-  QElapsedTimer age_;
-  QByteArray bytes_;
-  qsizetype received_ = 0;
+  char buffer_[4096];
   bool pending_ = false;
-  bool reading_ = false;
-  bool finished_ = false;
+  std::function<void()> signalled_;
 };
 
 }  // namespace
 
 struct HandoverServer::Listener {
-  HandoverServer* server = nullptr;
-  std::wstring name;
-  LocalMemory descriptor;
-  int opened = 0;                 // instances of ours whose pipe is open
-  std::vector<Instance*> served;  // those a sender came to
-  bool waitingForRoom = false;    // the next instance waits until one is dropped
-  std::vector<Instance*> droppedInstances;
-  QTimer reopen;  // tries again to make an instance after the system refused one
-  QTimer shed;    // while every place is taken: drops senders that have had their chance
-  QTimer reaper;  // deletes dropped instances from the event loop, a modal box's loop too
-  // Last, so that they (dropped ones too, until reaped) go before what their callbacks use.
-  QObject instances;
-
-  Listener() {
+  explicit Listener(HandoverServer& server) : places(server) {
     reopen.setSingleShot(true);
-    QObject::connect(&reopen, &QTimer::timeout, &instances, [this] { next(); });
-    shed.setSingleShot(true);
-    QObject::connect(&shed, &QTimer::timeout, &instances, [this] { makeRoom(); });
+    QObject::connect(&reopen, &QTimer::timeout, [this] { next(); });
     reaper.setSingleShot(true);
-    QObject::connect(&reaper, &QTimer::timeout, &instances, [this] { reap(); });
+    QObject::connect(&reaper, &QTimer::timeout, [this] { failed.clear(); });
   }
 
-  // Makes an instance for the next sender. While none of ours is open it must be the
-  // first under the name, so that nobody else holds the name.
-  bool open() {
-    const bool first = opened == 0;
+  // Makes the instance the next sender connects to. The first must be the first under the
+  // name, so that nobody else holds it; from then on one of ours is always open.
+  bool open(bool first) {
     SECURITY_ATTRIBUTES attributes{static_cast<DWORD>(sizeof attributes), descriptor.get(), FALSE};
     const DWORD access =
         PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0);
     const DWORD mode = PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS;
-    // Room for a whole message: a sender never waits for our reading.
+    // Room for a whole path: a sender never waits for our reading.
     Handle pipe(::CreateNamedPipeW(name.c_str(), access, mode, PIPE_UNLIMITED_INSTANCES, 0,
-                                   kHandoverLimit, 0, &attributes));
+                                   static_cast<DWORD>(kHandoverLimitBytes), 0, &attributes));
     Handle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!pipe || !event) return false;
-    ++opened;
-    auto* instance = new Instance(
-        std::move(pipe), std::move(event), server, &instances,
-        [this](Instance* taken) { this->taken(taken); },
-        [this](Instance* dropped) { this->dropped(dropped); });
-    if (instance->waitForSender()) return true;
-    --opened;
-    delete instance;
-    return false;
+    auto instance = std::make_unique<PipeSender>(std::move(pipe), std::move(event));
+    PipeSender* waiting = instance.get();
+    if (!waiting->waitForSender([this] { connected(); }, [this] { lost(); })) return false;
+    listening = std::move(instance);
+    return true;
   }
 
+  // Always one instance waits: a sender never finds every one taken by stalled senders.
   void next() {
-    if (!open()) reopen.start(1000);
-  }
-
-  void taken(Instance* instance) {
-    served.push_back(instance);
-    if (served.size() < static_cast<std::size_t>(kHandoverSenders)) {
-      next();
+    if (open(false)) {
+      backoff.reset();
     } else {
-      // Every place is taken: senders wait for the pipe until one is dropped.
-      waitingForRoom = true;
-      shed.start(kHandoverBusyMs);
+      reopen.start(backoff.next());
     }
   }
 
-  void dropped(Instance* instance) {
-    served.erase(std::remove(served.begin(), served.end(), instance), served.end());
-    --opened;
-    droppedInstances.push_back(instance);
+  // The next instance is open before this one may close.
+  void connected() {
+    std::unique_ptr<PipeSender> taken = std::move(listening);
+    next();
+    places.take(std::move(taken));
+  }
+
+  // The instance broke before a sender came: it goes (not from its own callback) and
+  // another takes its place.
+  void lost() {
+    std::unique_ptr<PipeSender> broken = std::move(listening);
+    next();
+    broken->close();
+    failed.push_back(std::move(broken));
     reaper.start(0);
-    if (waitingForRoom && served.size() < static_cast<std::size_t>(kHandoverSenders)) {
-      waitingForRoom = false;
-      shed.stop();
-      next();
-    }
   }
 
-  // Nobody can tell from here whether a sender waits for the pipe: while every place is
-  // taken, those that have had their chance go.
-  void makeRoom() {
-    if (served.size() < static_cast<std::size_t>(kHandoverSenders)) return;
-    const std::vector<Instance*> now = served;  // each drop changes the list
-    for (Instance* instance : now) {
-      if (instance->ageMs() >= kHandoverBusyMs) instance->drop();
-    }
-    if (waitingForRoom) shed.start(kHandoverBusyMs);
-  }
-
-  void reap() {
-    std::vector<Instance*> gone;
-    gone.swap(droppedInstances);
-    for (Instance* instance : gone) delete instance;
-  }
+  std::wstring name;
+  LocalMemory descriptor;
+  std::unique_ptr<PipeSender> listening;
+  std::vector<std::unique_ptr<PipeSender>> failed;
+  QTimer reopen;  // tries again to make an instance after the system refused one
+  QTimer reaper;
+  handover::Backoff backoff;
+  handover::Places places;
 };
 
 HandoverServer::HandoverServer(QObject* parent) : QObject(parent) {}
 HandoverServer::~HandoverServer() = default;
 
 bool HandoverServer::listen(const QString& name) {
-  auto listener = std::make_unique<Listener>();
-  listener->server = this;
+  auto listener = std::make_unique<Listener>(*this);
   listener->name = handoverPipeName(name);
   listener->descriptor = userOnlyDescriptor();
-  if (!listener->descriptor || !listener->open()) return false;
+  if (!listener->descriptor || !listener->open(true)) return false;
   listener_ = std::move(listener);
   return true;
 }
 
 namespace handover {
 
-bool sendMessage(const QString& name, const QByteArray& message, const QDeadlineTimer& deadline) {
-  const std::wstring pipeName = handoverPipeName(name);
-  Handle pipe;
-  for (;;) {
-    // Identification only: the running copy may learn who sends, never act as them.
-    pipe.reset(::CreateFileW(pipeName.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                             FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION,
-                             nullptr));
-    if (pipe) break;
-    const DWORD error = ::GetLastError();
-    if (deadline.hasExpired()) return false;
-    if (error == ERROR_PIPE_BUSY) {
-      ::WaitNamedPipeW(pipeName.c_str(), static_cast<DWORD>(std::max(remainingMs(deadline), 1)));
-    } else if (error == ERROR_FILE_NOT_FOUND) {
-      // The running copy may have the lock and not listen yet.
-      ::Sleep(static_cast<DWORD>(std::min(remainingMs(deadline), 50)));
-    } else {
-      return false;
-    }
-  }
-  // Windows lets the running copy come to the front only when we, in front, allow it.
-  ULONG server = 0;
-  if (::GetNamedPipeServerProcessId(pipe.get(), &server)) ::AllowSetForegroundWindow(server);
+namespace {
 
+// The longest a sender waits at once for an instance, or for a copy that does not listen
+// yet, before it tries again.
+constexpr int kConnectRetryMs = 50;
+
+enum class Sent { Whole, Refused, Failed };
+
+// Let go before the message was whole, the running copy took none of it.
+Sent refusedOrFailed(DWORD error) {
+  return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE ? Sent::Refused : Sent::Failed;
+}
+
+// Writes the whole message, waiting at most until the deadline.
+Sent writeWhole(HANDLE pipe, const QByteArray& message, const QDeadlineTimer& deadline) {
   const Handle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
-  if (!event) return false;
+  if (!event) return Sent::Failed;
   OVERLAPPED overlapped{};
   overlapped.hEvent = event.get();
   const auto size = static_cast<DWORD>(message.size());
-  if (!::WriteFile(pipe.get(), message.constData(), size, nullptr, &overlapped) &&
+  if (!::WriteFile(pipe, message.constData(), size, nullptr, &overlapped) &&
       ::GetLastError() != ERROR_IO_PENDING) {
-    return false;
+    return refusedOrFailed(::GetLastError());
   }
   if (::WaitForSingleObject(event.get(), static_cast<DWORD>(remainingMs(deadline))) !=
       WAIT_OBJECT_0) {
-    ::CancelIoEx(pipe.get(), &overlapped);
+    ::CancelIoEx(pipe, &overlapped);
   }
   DWORD written = 0;
-  return ::GetOverlappedResult(pipe.get(), &overlapped, &written, TRUE) && written == size;
+  if (::GetOverlappedResult(pipe, &overlapped, &written, TRUE) && written == size) {
+    return Sent::Whole;
+  }
+  return refusedOrFailed(::GetLastError());
+}
+
+}  // namespace
+
+bool sendMessage(const QString& name, const QByteArray& message, const QDeadlineTimer& deadline) {
+  const std::wstring pipeName = handoverPipeName(name);
+  for (;;) {
+    // Identification only: the running copy may learn who sends, never act as them.
+    const Handle pipe(::CreateFileW(
+        pipeName.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+        FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr));
+    if (pipe) {
+      // Windows lets the running copy come to the front only when we, in front, allow it.
+      ULONG server = 0;
+      if (::GetNamedPipeServerProcessId(pipe.get(), &server)) ::AllowSetForegroundWindow(server);
+      const Sent sent = writeWhole(pipe.get(), message, deadline);
+      if (sent != Sent::Refused) return sent == Sent::Whole;
+    } else if (const DWORD error = ::GetLastError(); error == ERROR_PIPE_BUSY) {
+      if (deadline.hasExpired()) return false;
+      ::WaitNamedPipeW(pipeName.c_str(),
+                       static_cast<DWORD>(std::clamp(remainingMs(deadline), 1, kConnectRetryMs)));
+      continue;
+    } else if (error != ERROR_FILE_NOT_FOUND) {
+      return false;
+    }
+    // No copy listens yet, or it let us go: it may have the lock and not listen yet.
+    if (deadline.hasExpired()) return false;
+    ::Sleep(static_cast<DWORD>(std::min(remainingMs(deadline), kConnectRetryMs)));
+  }
 }
 
 }  // namespace handover

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,9 @@ struct Message {
   Icon icon = Icon::Warning;
   Buttons buttons = Buttons::Ok;
   std::optional<Answer> defaultButton;  // the first button when unset
+  // The lines of `text` (from 0) that each name a file: a box shows each on one line,
+  // shortened in the middle when it is too long for one.
+  std::vector<int> nameLines = {};
 };
 
 // Every message and input box of the program goes through this, so that

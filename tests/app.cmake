@@ -14,7 +14,10 @@ zarvel_add_test(zarvel_app_tests
 target_compile_definitions(zarvel_app_tests PRIVATE ZARVEL_PATH="$<TARGET_FILE:zarvel>"
   ZARVEL_VERSION="${PROJECT_VERSION}")
 add_dependencies(zarvel_app_tests zarvel)
-if(NOT WIN32)
+if(WIN32)
+  # The hand-over's floods read the process's memory.
+  target_link_libraries(zarvel_app_tests PRIVATE psapi)
+else()
   # Senders of garbage talk to the running copy's socket.
   find_package(Qt6 REQUIRED COMPONENTS Network)
   target_link_libraries(zarvel_app_tests PRIVATE Qt6::Network)

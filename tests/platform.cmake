@@ -17,11 +17,7 @@ zarvel_add_test(zarvel_platform_tests QT
 target_compile_definitions(zarvel_platform_tests PRIVATE
   ZARVEL_LOCK_HOLDER="$<TARGET_FILE:zarvel_lock_holder>")
 add_dependencies(zarvel_platform_tests zarvel_lock_holder)
-# The hand-over's tests send as a careless sender would: through a local socket on Unix,
-# through the pipe itself on Windows.
+# The hand-over's tests read the pipe's permissions and the process's memory on Windows.
 if(WIN32)
-  target_link_libraries(zarvel_platform_tests PRIVATE advapi32)
-else()
-  find_package(Qt6 REQUIRED COMPONENTS Network)
-  target_link_libraries(zarvel_platform_tests PRIVATE Qt6::Network)
+  target_link_libraries(zarvel_platform_tests PRIVATE advapi32 psapi)
 endif()

@@ -10,7 +10,8 @@
 
 namespace windowtext {
 
-// The one answer to files that are not schemes, whatever the cause, naming them.
-platform::Message notASchemeMessage(const QStringList& names);
+// The one answer to files that are not schemes, whatever the cause, naming them: the
+// first ten of `names`, and how many more there were besides `names` (`more`).
+platform::Message notASchemeMessage(const QStringList& names, qsizetype more = 0);
 
 }  // namespace windowtext

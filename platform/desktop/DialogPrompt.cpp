@@ -3,9 +3,12 @@
 
 #include "platform/desktop/DialogPrompt.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -65,6 +68,54 @@ Answer escapeAnswer(Buttons buttons) {
   return Answer::Ok;
 }
 
+// How many lines of the box `line` takes at most, wrapped at `width`.
+int linesTaken(const QFontMetrics& metrics, const QString& line, int width) {
+  // Wrapping at words leaves some of each line empty: twice the bare count is ample.
+  return 1 + 2 * metrics.horizontalAdvance(line) / width;
+}
+
+// The text as the box shows it whole on its screen: each name on one line, shortened in the
+// middle, and no more lines than the screen holds (those in the middle go).
+QString fittedText(QMessageBox& box, const Message& message) {
+  QStringList lines = plainLines(message.text).split(u'\n');
+  const QScreen* screen = box.screen();
+  if (screen == nullptr) return lines.join(u'\n');
+  const QRect room = screen->availableGeometry();
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const QFontMetrics metrics = label != nullptr ? label->fontMetrics() : box.fontMetrics();
+  // What the box takes besides its text: icon, margins, buttons.
+  box.setText(QString());
+  box.layout()->activate();
+  const QSize chrome = box.layout()->totalMinimumSize();
+  // Qt's box wraps its text once it grows wider than half the screen or 500 pixels.
+  const int width =
+      std::max(std::min(room.width() / 2, 500) - chrome.width(), 8 * metrics.averageCharWidth());
+  for (const int line : message.nameLines) {
+    if (line >= 0 && line < lines.size()) {
+      lines[line] = metrics.elidedText(lines[line], Qt::ElideMiddle, width);
+    }
+  }
+
+  // The title bar and the frame take about two lines.
+  const int roomLines = std::max(3, (room.height() - chrome.height()) / metrics.lineSpacing() - 2);
+  int taken = 0;
+  for (const QString& line : lines) taken += linesTaken(metrics, line, width);
+  if (taken <= roomLines) return lines.join(u'\n');
+  // From both ends towards the middle, as long as they fit beside the mark of the cut.
+  const QString cut = QStringLiteral("\u2026");
+  int left = roomLines - linesTaken(metrics, cut, width);
+  qsizetype front = 0;
+  qsizetype back = lines.size();
+  for (bool fromFront = true; front < back; fromFront = !fromFront) {
+    const qsizetype next = fromFront ? front : back - 1;
+    const int needs = linesTaken(metrics, lines[next], width);
+    if (needs > left) break;
+    left -= needs;
+    fromFront ? ++front : --back;
+  }
+  return (lines.first(front) + QStringList{cut} + lines.sliced(back)).join(u'\n');
+}
+
 }  // namespace
 
 QString plainLines(const QString& text) {
@@ -82,7 +133,6 @@ std::unique_ptr<QMessageBox> DialogPrompt::messageBox(const Message& message) co
   auto box = std::make_unique<QMessageBox>(parent_.data());
   box->setWindowTitle(message.title);
   box->setTextFormat(Qt::PlainText);
-  box->setText(plainLines(message.text));
   box->setIcon(message.icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning);
   const std::vector<Answer> answers = answersFor(message.buttons);
   // A default outside the box's buttons falls back to its first button.
@@ -106,6 +156,8 @@ std::unique_ptr<QMessageBox> DialogPrompt::messageBox(const Message& message) co
       if (auto* push = qobject_cast<QPushButton*>(button)) box->setDefaultButton(push);
     }
   }
+  // Last: the text's room is what the icon and the buttons leave.
+  box->setText(fittedText(*box, message));
   return box;
 }
 

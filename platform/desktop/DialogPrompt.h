@@ -14,7 +14,8 @@
 namespace platform {
 
 // Message and input boxes on the desktop. Boxes are modal and centre on the
-// parent window once one is set.
+// parent window once one is set. A message box fits its screen, with its buttons in
+// reach, however long its text: names are shortened, and lines left out in the middle.
 class DialogPrompt : public Prompt {
  public:
   explicit DialogPrompt(QWidget* parentWindow = nullptr);

@@ -14,8 +14,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <map>
+#include <vector>
 
 #ifndef Q_OS_WIN
 #include <sys/socket.h>
@@ -32,6 +36,9 @@
 #include "app/ZarvelVersion.h"
 #include "core/SchemeRecord.h"
 #include "platform/Handover.h"
+#include "platform/desktop/DialogPrompt.h"
+#include "support/BoxOnScreen.h"
+#include "support/HandoverFlood.h"
 #include "support/NotAScheme.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompt.h"
@@ -480,8 +487,7 @@ TEST_F(HandOver, SendersOfGarbageOrNothingAreIgnored) {
     sender.waitForBytesWritten(1000);
     sender.disconnectFromServer();
   }
-  QTest::qWait(100);
-
+  // Senders are taken in the order they came: the file loads after they are done with.
   startAgain({writeScheme(QStringLiteral("after.wsc"), 33)});
   const commands::SchemeDocument& document = running->editor().document;
   ASSERT_TRUE(settles([&] { return document.fileName() == QStringLiteral("after.wsc"); }));
@@ -526,5 +532,108 @@ TEST_F(OpenByName, ASocketLeftByADeadCopyIsCleanedUp) {
 }
 
 #endif
+
+// Second starts by the hundred, as a file manager's "open with" or a script makes them, on
+// a thread of their own: the running copy goes on meanwhile on this one.
+class ManyStarts : public OpenByName {
+ protected:
+  void SetUp() override {
+    OpenByName::SetUp();
+    running = start(runningPrompt);
+    ASSERT_NE(running, nullptr);
+    running->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&running->editor().window));
+  }
+
+  // Starts the program again with each of `files`, one after another; the exit codes.
+  std::future<std::vector<int>> startAgainMeanwhile(const QStringList& files) {
+    return std::async(std::launch::async, [this, files] {
+      std::vector<int> codes;
+      for (const QString& file : files) {
+        const app::Started started =
+            app::startZarvel({game.path(), lockPath(), secondPrompt, shell, nullptr, {file}});
+        codes.push_back(started.zarvel ? -1 : started.exitCode);
+      }
+      return codes;
+    });
+  }
+
+  // A name as long as the system takes a path, of a file that is not there.
+  QString longestName(int i) const {
+    const QString start = QDir::toNativeSeparators(files.filePath(QString::number(i) + u'-'));
+    return start + QString(platform::kHandoverLimit - start.size(), u'n');
+  }
+
+  testsupport::ScriptedPrompt runningPrompt;
+  testsupport::ScriptedPrompt secondPrompt;  // only ever on the starts' thread
+  std::unique_ptr<app::Zarvel> running;
+};
+
+// Every file that was no scheme in one box that names ten of them and counts the rest, and
+// that box lies on the screen, each name on one line, OK in reach.
+TEST_F(ManyStarts, FilesThatAreNoSchemesAreToldInOneBoxThatFitsTheScreen) {
+  constexpr int kFiles = 40;
+  QStringList names;
+  for (int i = 0; i < kFiles; ++i) names << longestName(i);
+  std::future<std::vector<int>> started = startAgainMeanwhile(names);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return started.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+               !runningPrompt.messages.empty();
+      },
+      30000));
+  EXPECT_EQ(started.get(), std::vector<int>(kFiles, 0));
+  ASSERT_EQ(runningPrompt.messages.size(), 1u);
+  const platform::Message& told = runningPrompt.messages.front();
+  const QStringList lines = told.text.split(QStringLiteral("\r\n"));
+  std::vector<int> nameLines;
+  for (int i = 0; i < 10; ++i) nameLines.push_back(static_cast<int>(lines.indexOf(names.at(i))));
+  EXPECT_TRUE(std::is_sorted(nameLines.begin(), nameLines.end()) && nameLines.front() > 0);
+  EXPECT_EQ(told.nameLines, nameLines) << "the box knows which lines are names";
+  EXPECT_TRUE(lines.contains(QStringLiteral("and %1 more").arg(kFiles - 10)));
+
+  platform::DialogPrompt prompt(&running->editor().window);
+  const auto box = prompt.messageBox(told);
+  EXPECT_TRUE(testsupport::fitsItsScreen(*box, nameLines));
+}
+
+// Paths longer than any are not taken: they cost nothing, and the user's own file, started
+// in the middle of them, loads.
+TEST_F(ManyStarts, AFloodOfPathsLongerThanAnyLeavesMemoryAloneAndTheUsersFileLoads) {
+  constexpr int kSenders = 300;
+  constexpr qint64 kMiB = 1024 * 1024;
+  const commands::SchemeDocument& document = running->editor().document;
+  const QString mine = writeScheme(QStringLiteral("mine.wsc"), 88);
+  const qint64 start = testsupport::residentBytes();
+  qint64 peak = start;
+  const auto measure = [&] { peak = std::max(peak, testsupport::residentBytes()); };
+  {
+    testsupport::Flood flood(platform::handoverName(lockPath()), kSenders,
+                             "/" + QByteArray(64 * 1024 - 1, 'x'), false);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          measure();
+          return flood.sent() >= kSenders / 2 || flood.done();
+        },
+        60000));
+    std::future<std::vector<int>> started = startAgainMeanwhile({mine});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          measure();
+          return document.fileName() == QStringLiteral("mine.wsc") && flood.done();
+        },
+        60000));
+    EXPECT_EQ(started.get(), std::vector<int>{0});
+    EXPECT_EQ(flood.sent(), kSenders);
+  }
+  EXPECT_EQ(document.record()[modSchemes::Field::TurnTime], 88);
+  EXPECT_TRUE(runningPrompt.messages.empty());
+  if (!testsupport::kResidentMemoryCounts) return;
+  EXPECT_LE(peak - start, 16 * kMiB);
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return testsupport::residentBytes() - start <= 4 * kMiB; }, 10000))
+      << "resident memory stayed " << (testsupport::residentBytes() - start) / 1024
+      << " KiB above the start";
+}
 
 }  // namespace

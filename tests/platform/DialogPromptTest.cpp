@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "platform/desktop/DialogPrompt.h"
+#include "support/BoxOnScreen.h"
 
 namespace {
 
@@ -199,6 +200,75 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"EscapeOnAbortRetryIgnoreIsAbort", Buttons::AbortRetryIgnore,
                                nullptr, Answer::Abort}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FitCase {
+  const char* name;
+  platform::Message message;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+// A message with `names` each on a line of its own after a line of prose.
+platform::Message naming(const QStringList& names) {
+  platform::Message message = make(Icon::Warning, Buttons::Ok, std::nullopt);
+  QStringList lines{QStringLiteral("Cannot deal with these:")};
+  for (const QString& name : names) {
+    message.nameLines.push_back(static_cast<int>(lines.size()));
+    lines << name;
+  }
+  lines << QString()
+        << QStringLiteral("This editor works OK with a 3.6.31.0 WA version and higher");
+  message.text = lines.join(QStringLiteral("\r\n"));
+  return message;
+}
+
+QStringList longNames(const QString& word) {
+  QStringList names;
+  for (int i = 0; i < 10; ++i)
+    names << QStringLiteral("/%1/").arg(i) + word.repeated(4096 / word.size());
+  return names;
+}
+
+platform::Message manyLines() {
+  platform::Message message = make(Icon::Warning, Buttons::Ok, std::nullopt);
+  QStringList lines;
+  for (int i = 0; i < 300; ++i) lines << QStringLiteral("line %1").arg(i);
+  message.text = lines.join(QStringLiteral("\r\n"));
+  return message;
+}
+
+class DialogPromptFit : public testing::TestWithParam<FitCase> {};
+
+// However long its names and however many its lines, a box lies on its screen with its
+// buttons in reach, each name on one line.
+TEST_P(DialogPromptFit, LiesOnTheScreenWithEachNameOnOneLine) {
+  const platform::DialogPrompt prompt;
+  const auto box = prompt.messageBox(GetParam().message);
+  EXPECT_TRUE(testsupport::fitsItsScreen(*box, GetParam().message.nameLines));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DialogPromptFit,
+    testing::Values(FitCase{"NamesInOneWord", naming(longNames(QStringLiteral("x")))},
+                    FitCase{"NamesOfManyWords", naming(longNames(QStringLiteral("a b ")))},
+                    FitCase{"ManyLines", manyLines()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What is left out is the middle: both ends stay, a name's as its lines'.
+TEST(DialogPromptShortening, KeepsBothEndsOfALongNameAndOfManyLines) {
+  const platform::DialogPrompt prompt;
+  const QString name = QStringLiteral("/start/") + QString(4096, u'x') + QStringLiteral("/end.wsc");
+  const auto named = prompt.messageBox(naming({name}));
+  const QString shown = named->text().split(u'\n').at(1);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("/start/"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("/end.wsc"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026)));
+
+  const auto lines = prompt.messageBox(manyLines())->text().split(u'\n');
+  EXPECT_EQ(lines.front(), QStringLiteral("line 0"));
+  EXPECT_EQ(lines.back(), QStringLiteral("line 299"));
+  EXPECT_TRUE(lines.contains(QString(QChar(0x2026))));
+}
 
 TEST(DialogPromptInput, ShowsTitlePromptAndDefaultAsPlainText) {
   platform::DialogPrompt prompt;

@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <vector>
+
+#include "support/HandoverFlood.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -28,7 +33,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <algorithm>
 #include <csignal>
 #include <cstring>
@@ -64,9 +69,24 @@ const MessageCase kMessages[] = {
 #endif
     MessageCase{"Nul", QByteArray("/tmp/a\0b.wsc", 12), std::nullopt},
     MessageCase{"QtResource", ":/icon/zarvel.png", std::nullopt},
-    MessageCase{"AtTheLimit", "/" + QByteArray(platform::kHandoverLimit - 1, 'a'),
+    MessageCase{"LongestPath", "/" + QByteArray(platform::kHandoverLimit - 1, 'a'),
                 QString(u'/') + QString(platform::kHandoverLimit - 1, u'a')},
-    MessageCase{"OverTheLimit", "/" + QByteArray(platform::kHandoverLimit, 'a'), std::nullopt},
+    MessageCase{"LongerThanAnyPath", "/" + QByteArray(platform::kHandoverLimit, 'a'), std::nullopt},
+#ifdef Q_OS_WIN
+    // Windows counts UTF-16 units: a character beyond them counts twice, whatever its bytes.
+    MessageCase{"LongestPathOfTwoUnitCharacters",
+                "/" + QStringLiteral("\U0001F600").toUtf8().repeated(16383),
+                QString(u'/') + QStringLiteral("\U0001F600").repeated(16383)},
+    MessageCase{"LongerThanAnyPathOfTwoUnitCharacters",
+                "/" + QStringLiteral("\U0001F600").toUtf8().repeated(16384), std::nullopt},
+#else
+    // Linux counts bytes.
+    MessageCase{"LongerThanAnyPathInBytes",
+                "/" + QStringLiteral("\u00e9").toUtf8().repeated(platform::kHandoverLimit / 2),
+                std::nullopt},
+#endif
+    // The 64 KB of a path that was once taken.
+    MessageCase{"SixtyFourKilobytes", "/" + QByteArray(64 * 1024 - 1, 'a'), std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, HandoverMessage, testing::ValuesIn(kMessages),
@@ -150,21 +170,36 @@ class RawSender {
 #else
 class RawSender {
  public:
-  explicit RawSender(const QString& name) {
-    socket_.connectToServer(name);
-    socket_.waitForConnected(1000);
+  explicit RawSender(const QString& name) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const QByteArray path = QFile::encodeName(name);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) close();
   }
-  bool connected() const { return socket_.state() == QLocalSocket::ConnectedState; }
+  ~RawSender() { close(); }
+  RawSender(const RawSender&) = delete;
+  RawSender& operator=(const RawSender&) = delete;
+
+  bool connected() const { return fd_ >= 0; }
+  // As much as the socket takes; what the server no longer reads is lost.
   void write(const QByteArray& bytes) {
-    socket_.write(bytes);
-    socket_.waitForBytesWritten(1000);
+    [[maybe_unused]] const ssize_t count =
+        ::send(fd_, bytes.constData(), static_cast<std::size_t>(bytes.size()),
+               MSG_NOSIGNAL | MSG_DONTWAIT);
   }
-  // Whether the server has closed its end (seen on the event loop).
-  bool droppedByServer() const { return socket_.state() == QLocalSocket::UnconnectedState; }
-  void close() { socket_.disconnectFromServer(); }
+  // Whether the server has closed its end.
+  bool droppedByServer() const {
+    pollfd entry{fd_, POLLRDHUP, 0};
+    return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLRDHUP | POLLHUP)) != 0;
+  }
+  void close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
 
  private:
-  QLocalSocket socket_;
+  int fd_;
 };
 #endif
 
@@ -189,8 +224,24 @@ class HandoverLink : public testing::Test {
     return sender;
   }
 
+  // A second start handing `path` over from a thread of its own: the server goes on
+  // meanwhile on this one.
+  std::future<bool> handOverMeanwhile(const QString& path) {
+    return std::async(std::launch::async,
+                      [name = name(), path] { return platform::handOver(name, path); });
+  }
+
+  // Runs the event loop until `path` has been received; false when it never was.
+  bool receives(const QString& path) {
+    return QTest::qWaitFor([&] { return received.contains(path); }, 10000);
+  }
+
   QTemporaryDir dir;
   platform::HandoverServer server;
+  QStringList received;
+  const QMetaObject::Connection receiving =
+      QObject::connect(&server, &platform::HandoverServer::pathReceived,
+                       [this](const QString& path) { received << path; });
   std::vector<std::unique_ptr<RawSender>> senders;
 };
 
@@ -230,11 +281,9 @@ TEST_F(HandoverLink, ListensBesideTheLockForItsUserOnly) {
 
 // Windows names are case-blind: a second start may spell the folder another way.
 TEST_F(HandoverLink, ANameSpelledAnotherWayReachesTheSameCopy) {
-  QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
   EXPECT_TRUE(platform::handOver(QDir::toNativeSeparators(name()).toUpper(),
                                  QStringLiteral("/games/wa/other.wsc")));
-  ASSERT_TRUE(received.wait(2000));
-  EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/games/wa/other.wsc"));
+  ASSERT_TRUE(receives(QStringLiteral("/games/wa/other.wsc")));
 }
 
 // Nobody can take the name while a copy listens under it, so a sender reaches only that
@@ -265,7 +314,6 @@ TEST_F(HandoverLink, ListensBesideTheLockForItsUserOnly) {
 // Should the socket be reachable after all, another user's message is still not taken.
 TEST_F(HandoverLink, AnotherUsersMessageIsRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root, to send as another user";
-  QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
   ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::Permissions(0x7777)));
   ASSERT_TRUE(QFile::setPermissions(name(), QFile::Permissions(0x7777)));
   const QByteArray socketPath = QFile::encodeName(name());
@@ -287,12 +335,11 @@ TEST_F(HandoverLink, AnotherUsersMessageIsRefused) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other user could not send";
-  QTest::qWait(300);
-  EXPECT_EQ(received.count(), 0);
 
+  // Senders are taken in the order they came: ours shows the other's is done with.
   EXPECT_TRUE(platform::handOver(name(), QStringLiteral("/from/me.wsc")));
-  ASSERT_TRUE(received.wait(2000));
-  EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/from/me.wsc"));
+  ASSERT_TRUE(receives(QStringLiteral("/from/me.wsc")));
+  EXPECT_EQ(received, QStringList{QStringLiteral("/from/me.wsc")});
 }
 
 // The descriptors this process holds.
@@ -301,131 +348,324 @@ int openDescriptors() {
       QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
-// Many senders of the same user that connect, send a message's worth of garbage and hang:
-// the server serves a few at a time, never runs the process out of descriptors (which
-// would make it spin, and under UBSan makes every check of a dynamic type fail), and a
-// real hand-over still gets through.
-TEST_F(HandoverLink, HeldSendersTakeNoMoreThanTheirPlaces) {
-  constexpr int kSenders = 1500;
-  const int before = openDescriptors();
-  // Room for what Qt opens, not for every sender.
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-  rlimit lowered = saved;
-  lowered.rlim_cur = std::min<rlim_t>(saved.rlim_cur, static_cast<rlim_t>(before + 400));
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
-  struct Restore {
-    rlimit limit;
-    ~Restore() { ::setrlimit(RLIMIT_NOFILE, &limit); }
-  } restore{saved};
-
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const QByteArray socketPath = QFile::encodeName(name());
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // Only calls that are safe after fork in a program with threads.
-    rlimit many{static_cast<rlim_t>(kSenders + 64), static_cast<rlim_t>(kSenders + 64)};
-    ::setrlimit(RLIMIT_NOFILE, &many);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
-    static char junk[64 * 1024];
-    std::memset(junk, 'x', sizeof junk);
-    junk[0] = '/';
-    timespec start{};
-    ::clock_gettime(CLOCK_MONOTONIC, &start);
-    for (int held = 0; held < kSenders;) {
-      timespec now{};
-      ::clock_gettime(CLOCK_MONOTONIC, &now);
-      if (now.tv_sec - start.tv_sec >= 2) break;  // as many as the server let in
-      const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
-      if (socket < 0) break;
-      if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(socket);
-        if (errno != EAGAIN) ::_exit(1);
-        ::usleep(1000);
-        continue;
-      }
-      [[maybe_unused]] const ssize_t sent = ::send(socket, junk, sizeof junk, MSG_NOSIGNAL);
-      ++held;
-    }
-    [[maybe_unused]] const ssize_t told = ::write(ready[1], "f", 1);
-    ::sleep(10);
-    ::_exit(0);
+// The process's limit of descriptors, put back when it goes.
+struct DescriptorLimit {
+  DescriptorLimit() { ::getrlimit(RLIMIT_NOFILE, &saved); }
+  ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &saved); }
+  bool lower(rlim_t most) {
+    rlimit lowered = saved;
+    lowered.rlim_cur = std::min(saved.rlim_cur, most);
+    return ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
   }
-  ::close(ready[1]);
-  struct Child {
-    pid_t pid;
-    int ready;
-    ~Child() {
+  rlimit saved{};
+};
+
+// A child process that connects senders of the same user that send a little and never
+// close, one after another as fast as the server takes them. It says on `progress` when
+// half of them and when all of them are connected, and holds them until it is killed.
+struct StalledSenders {
+  StalledSenders(const QString& name, int count) {
+    int toParent[2];
+    int hold[2];
+    if (::pipe(toParent) != 0 || ::pipe(hold) != 0) return;
+    const QByteArray socketPath = QFile::encodeName(name);
+    pid = ::fork();
+    if (pid == 0) {
+      // Only calls that are safe after fork in a program with threads.
+      ::close(toParent[0]);
+      ::close(hold[1]);
+      rlimit many{static_cast<rlim_t>(count + 64), static_cast<rlim_t>(count + 64)};
+      ::setrlimit(RLIMIT_NOFILE, &many);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+      const char message[] = "/stalled.wsc";
+      for (int held = 0; held < count; ++held) {
+        // A full queue makes connect wait until the server has taken one.
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (socket < 0 ||
+            ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+          ::_exit(1);
+        }
+        [[maybe_unused]] const ssize_t sent =
+            ::send(socket, message, sizeof message - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (held == count / 2) [[maybe_unused]]
+          const ssize_t told = ::write(toParent[1], "h", 1);
+      }
+      [[maybe_unused]] const ssize_t told = ::write(toParent[1], "a", 1);
+      // Until the parent closes its end or kills us.
+      char byte;
+      [[maybe_unused]] const ssize_t never = ::read(hold[0], &byte, 1);
+      ::_exit(0);
+    }
+    ::close(toParent[1]);
+    ::close(hold[0]);
+    progress = toParent[0];
+    release = hold[1];
+  }
+  ~StalledSenders() {
+    if (pid > 0) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, nullptr, 0);
-      ::close(ready);
     }
-  } flooder{child, ready[0]};
+    ::close(progress);
+    ::close(release);
+  }
+  // The next word from the child, or 0 when there is none yet.
+  char told() const {
+    pollfd entry{progress, POLLIN, 0};
+    char word = 0;
+    if (::poll(&entry, 1, 0) > 0 && ::read(progress, &word, 1) != 1) word = 'x';
+    return word;
+  }
 
-  // While the flood comes in, the server runs on this thread.
+  pid_t pid = -1;
+  int progress = -1;
+  int release = -1;
+};
+
+// Many senders of the same user that connect, send a little and hang, under a limit of
+// descriptors that leaves room for what Qt opens and not for every sender: the server
+// holds no more than its places, never running the process out of descriptors (which
+// would make it spin, and under UBSan makes every check of a dynamic type fail), and a
+// real hand-over in the middle of the flood gets through.
+TEST_F(HandoverLink, HeldSendersTakeNoMoreThanTheirPlaces) {
+  const int before = openDescriptors();
+  DescriptorLimit limit;
+  ASSERT_TRUE(limit.lower(static_cast<rlim_t>(before + 400)));
+  StalledSenders flood(name(), 1500);
+  ASSERT_GT(flood.pid, 0);
+
   int most = before;
-  bool flooded = false;
+  const auto count = [&] { most = std::max(most, openDescriptors()); };
+  char word = 0;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        most = std::max(most, openDescriptors());
-        pollfd entry{flooder.ready, POLLIN, 0};
-        flooded = ::poll(&entry, 1, 0) > 0;
-        return flooded;
+        count();
+        return (word = flood.told()) != 0;
+      },
+      30000));
+  ASSERT_EQ(word, 'h') << "the senders did not get through";
+  std::future<bool> handed = handOverMeanwhile(QStringLiteral("/through/the/flood.wsc"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        count();
+        return received.contains(QStringLiteral("/through/the/flood.wsc"));
       },
       10000));
-
-  QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
-  const QString target = name();
-  auto handed = std::async(std::launch::async, [target] {
-    return platform::handOver(target, QStringLiteral("/through/the/flood.wsc"));
-  });
+  EXPECT_TRUE(handed.get());
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        most = std::max(most, openDescriptors());
-        return received.count() > 0;
+        count();
+        return (word = flood.told()) != 0;
       },
-      5000));
-  EXPECT_TRUE(handed.get());
-  EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/through/the/flood.wsc"));
-  // The senders served, one more being taken, and what Qt opens meanwhile.
+      30000));
+  EXPECT_EQ(word, 'a') << "the senders did not get through";
+  EXPECT_EQ(received, QStringList{QStringLiteral("/through/the/flood.wsc")});
+  // The senders in their places, one more being taken, and what Qt opens meanwhile.
   EXPECT_LE(most - before, platform::kHandoverSenders + 8);
+}
+
+// Counts, on this thread, the calls of the socket notifier that listens under `name`,
+// and the ticks of every timer.
+class ServerCalls : public QObject {
+ public:
+  explicit ServerCalls(const QString& name) : path_(QFile::encodeName(name)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~ServerCalls() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  int listenerCalls = 0;
+  int timerTicks = 0;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(receiver)) ++timerTicks;
+    if (event->type() == QEvent::SockAct) {
+      auto* notifier = qobject_cast<QSocketNotifier*>(receiver);
+      sockaddr_un address{};
+      socklen_t size = sizeof address;
+      if (notifier != nullptr &&
+          ::getsockname(static_cast<int>(notifier->socket()), reinterpret_cast<sockaddr*>(&address),
+                        &size) == 0 &&
+          path_ == address.sun_path) {
+        ++listenerCalls;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QByteArray path_;
+};
+
+// Present when UBSan checks dynamic types: it opens descriptors of its own for each check,
+// and a process that has none to spare fails every one of them.
+extern "C" __attribute__((weak)) void __ubsan_handle_dynamic_type_cache_miss();
+
+// Without a descriptor for the next sender, the socket would call at every turn of the
+// event loop: the server pauses instead and tries again on a timer, and once a descriptor
+// is free it takes the sender that waited.
+TEST_F(HandoverLink, OutOfDescriptorsItPausesAndTriesAgainLater) {
+  if (&__ubsan_handle_dynamic_type_cache_miss != nullptr) {
+    GTEST_SKIP() << "UBSan cannot check a dynamic type without a descriptor to spare";
+  }
+  const QByteArray socketPath = QFile::encodeName(name());
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+  const int sender = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(sender, 0);
+  // The lowest free number is where the limit goes: no new descriptor then.
+  const int lowestFree = ::dup(0);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  DescriptorLimit limit;
+  ServerCalls calls(name());
+  ASSERT_TRUE(limit.lower(static_cast<rlim_t>(lowestFree)));
+  ASSERT_EQ(::connect(sender, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const QByteArray message("/waited.wsc");
+  ASSERT_EQ(::send(sender, message.constData(), message.size(), MSG_NOSIGNAL), message.size());
+  ::shutdown(sender, SHUT_WR);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return calls.listenerCalls >= 4; }, 10000));
+  // Every try after the first came from the timer, not from the socket calling again.
+  EXPECT_GE(calls.timerTicks, calls.listenerCalls - 1);
+  EXPECT_TRUE(received.isEmpty());
+
+  limit.lower(limit.saved.rlim_cur);
+  EXPECT_TRUE(receives(QStringLiteral("/waited.wsc")));
+  ::close(sender);
 }
 
 #endif
 
 TEST_F(HandoverLink, APathHandedOverArrives) {
-  QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
   EXPECT_TRUE(platform::handOver(name(), QStringLiteral("/games/wa/my scheme.wsc")));
-  ASSERT_TRUE(received.wait(2000));
-  EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/games/wa/my scheme.wsc"));
+  ASSERT_TRUE(receives(QStringLiteral("/games/wa/my scheme.wsc")));
+  EXPECT_EQ(received, QStringList{QStringLiteral("/games/wa/my scheme.wsc")});
 }
 
+// Senders are taken in the order they came: a path handed over after them shows that
+// what they sent is done with.
 TEST_F(HandoverLink, GarbageAndSilenceAreDroppedAndTheServerGoesOn) {
-  QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
   send("\xff\xfe\x00 garbage");
   send("relative.wsc");
   send(QByteArray());
-  send("/" + QByteArray(platform::kHandoverLimit + 100, 'x'));
+  send("/" + QByteArray(platform::kHandoverLimitBytes + 100, 'x'));
   RawSender& lingering = send("/not/yet/closed.wsc", false);
-  QTest::qWait(200);
-  EXPECT_EQ(received.count(), 0);
-
-  EXPECT_TRUE(platform::handOver(name(), QStringLiteral("/after/garbage.wsc")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 2000));
-  EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("/after/garbage.wsc"));
+  std::future<bool> handed = handOverMeanwhile(QStringLiteral("/after/garbage.wsc"));
+  ASSERT_TRUE(receives(QStringLiteral("/after/garbage.wsc")));
+  EXPECT_TRUE(handed.get());
+  EXPECT_EQ(received, QStringList{QStringLiteral("/after/garbage.wsc")});
 
   // A sender that takes too long is cut off: what it sent counts for nothing. It closes
   // only once it has seen the server drop it, however long the server took.
   EXPECT_TRUE(QTest::qWaitFor([&] { return lingering.droppedByServer(); },
                               10 * platform::kHandoverReceiveMs));
   lingering.close();
-  QTest::qWait(100);
-  EXPECT_EQ(received.count(), 1);
+  handed = handOverMeanwhile(QStringLiteral("/after/lingering.wsc"));
+  ASSERT_TRUE(receives(QStringLiteral("/after/lingering.wsc")));
+  EXPECT_TRUE(handed.get());
+  EXPECT_EQ(received, (QStringList{QStringLiteral("/after/garbage.wsc"),
+                                   QStringLiteral("/after/lingering.wsc")}));
 }
+
+// Nothing of a message longer than any path is kept, nor waited for: its sender is let go
+// the moment it has sent too much, before any sender that came after it is read.
+TEST_F(HandoverLink, AMessageLongerThanAnyPathIsDroppedAsSoonAsItIs) {
+  RawSender& tooLong = send("/" + QByteArray(platform::kHandoverLimitBytes, 'a'), false);
+  std::future<bool> handed = handOverMeanwhile(QStringLiteral("/after/the/long/one.wsc"));
+  ASSERT_TRUE(receives(QStringLiteral("/after/the/long/one.wsc")));
+  EXPECT_TRUE(handed.get());
+  EXPECT_TRUE(tooLong.droppedByServer());
+  EXPECT_EQ(received, QStringList{QStringLiteral("/after/the/long/one.wsc")});
+}
+
+// While every place holds a sender that has not sent its whole message, one more that comes
+// takes the oldest one's place; a whole message needs no place at all.
+TEST_F(HandoverLink, AWholeMessageNeverWaitsBehindStalledSenders) {
+  std::vector<RawSender*> stalled;
+  for (int i = 0; i < platform::kHandoverSenders; ++i) {
+    stalled.push_back(&send(QStringLiteral("/stalled/%1.wsc").arg(i).toUtf8(), false));
+  }
+  // Each sender is read when it is taken: a path behind them shows they all have places.
+  std::future<bool> handed = handOverMeanwhile(QStringLiteral("/whole/first.wsc"));
+  ASSERT_TRUE(receives(QStringLiteral("/whole/first.wsc")));
+  EXPECT_TRUE(handed.get());
+  for (RawSender* sender : stalled) EXPECT_FALSE(sender->droppedByServer());
+
+  RawSender& newcomer = send("/stalled/newcomer.wsc", false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stalled.front()->droppedByServer(); }, 10000));
+  for (std::size_t i = 1; i < stalled.size(); ++i) {
+    EXPECT_FALSE(stalled[i]->droppedByServer()) << "stalled sender " << i;
+  }
+  EXPECT_FALSE(newcomer.droppedByServer());
+  EXPECT_EQ(received, QStringList{QStringLiteral("/whole/first.wsc")});
+}
+
+struct FloodCase {
+  const char* name;
+  bool hang;
+};
+
+void PrintTo(const FloodCase& c, std::ostream* os) { *os << c.name; }
+
+class HandoverFlood : public HandoverLink, public testing::WithParamInterface<FloodCase> {};
+
+// Senders by the hundred, one after another, each sending 64 KB as a path: none is taken,
+// none costs more than the longest path while it is read, and a real hand-over in the
+// middle of the flood gets through.
+TEST_P(HandoverFlood, CostsLittleMemoryAndLetsARealHandOverThrough) {
+#ifdef Q_OS_WIN
+  constexpr int kSenders = 500;  // what Wine affords
+#else
+  constexpr int kSenders = 1500;
+#endif
+  constexpr qint64 kMiB = 1024 * 1024;
+  const qint64 start = testsupport::residentBytes();
+  ASSERT_GT(start, 0);
+  qint64 peak = start;
+  const auto measure = [&] { peak = std::max(peak, testsupport::residentBytes()); };
+  const QString real = QStringLiteral("/through/the/flood.wsc");
+  {
+    testsupport::Flood flood(name(), kSenders, "/" + QByteArray(64 * 1024 - 1, 'x'),
+                             GetParam().hang);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          measure();
+          return flood.sent() >= kSenders / 2 || flood.done();
+        },
+        60000));
+    std::future<bool> handed = handOverMeanwhile(real);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          measure();
+          return received.contains(real);
+        },
+        10000));
+    EXPECT_TRUE(handed.get());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          measure();
+          return flood.done();
+        },
+        60000));
+    EXPECT_EQ(flood.sent(), kSenders);
+  }
+  EXPECT_EQ(received, QStringList{real});
+  if (!testsupport::kResidentMemoryCounts) return;
+  EXPECT_LE(peak - start, 16 * kMiB);
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return testsupport::residentBytes() - start <= 4 * kMiB; }, 10000))
+      << "resident memory stayed " << (testsupport::residentBytes() - start) / 1024
+      << " KiB above the start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Senders, HandoverFlood,
+                         testing::Values(FloodCase{"ThatClose", false},
+                                         FloodCase{"ThatHang", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // How soon it gives up is measured in bench/handover/flood.sh, not here.
 TEST(HandoverWithoutServer, GivesUpWhenNobodyListens) {
@@ -438,10 +678,13 @@ TEST(HandoverWithoutServer, ReachesACopyThatListensWithinTheTimeout) {
   const QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString name = handoverNameIn(dir);
-  auto handed = std::async(std::launch::async, [name] {
+  std::atomic<bool> onItsWay = false;
+  auto handed = std::async(std::launch::async, [name, &onItsWay] {
+    onItsWay = true;
     return platform::handOver(name, QStringLiteral("/late.wsc"), 5000);
   });
-  QTest::qWait(300);
+  // The copy starts listening while the sender is on its way.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return onItsWay.load(); }, 5000));
   platform::HandoverServer server;
   QSignalSpy received(&server, &platform::HandoverServer::pathReceived);
   ASSERT_TRUE(server.listen(name));

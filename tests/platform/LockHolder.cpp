@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Zarvel team
 
 #include <QCoreApplication>
-#include <QThread>
 #include <cstdio>
 
 #include "platform/SingleInstance.h"
 
-// Takes the lock named on the command line, says so, and holds it until killed.
+// Takes the lock named on the command line, says so, and holds it until killed (or until
+// whoever started it closes its input, as it does when it ends).
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   if (argc != 2) return 2;
@@ -15,5 +15,7 @@ int main(int argc, char** argv) {
   if (!instance.acquired()) return 1;
   std::puts("locked");
   std::fflush(stdout);
-  for (;;) QThread::sleep(60);
+  while (std::getchar() != EOF) {
+  }
+  return 0;
 }
