@@ -11,6 +11,7 @@
 #include "window/ControlTables.h"
 #include "window/EventLabel.h"
 #include "window/FileNameLabel.h"
+#include "window/LandscapeObjectsLabel.h"
 #include "window/NumberText.h"
 #include "window/PlainControls.h"
 #include "window/TrackingFrame.h"
@@ -48,7 +49,7 @@ landscape::Button buttonOf(Qt::MouseButton button) {
 }  // namespace
 
 MainOptionsPage::MainOptionsPage(commands::SchemeDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document), visits_(new TypingVisits(document, this)) {
+    : QWidget(parent), document_(document), visits_(document) {
   setObjectName(QStringLiteral("frMain1"));
   setAccessibleName(QStringLiteral("Main options"));
   place(this, kPageLeft, kPageTop, kPageWidth, kPageHeight);
@@ -100,24 +101,20 @@ void MainOptionsPage::buildFlagBoxes() {
 }
 
 void MainOptionsPage::buildLandscapeObjects() {
-  landscapeObjects_ = new EventLabel(frames_[kLandminesFrame]);
-  EventLabel* label = landscapeObjects_;
+  landscapeObjects_ = new LandscapeObjectsLabel(frames_[kLandminesFrame]);
+  LandscapeObjectsLabel* label = landscapeObjects_;
   label->setObjectName(QStringLiteral("cmdLandmines"));
   label->setAccessibleName(QStringLiteral("Landscape objects"));
   label->setToolTip(QStringLiteral("Use LMB, RMB and SHIFT combinations"));
-  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label->setAlignment(Qt::AlignCenter);
-  label->setTextFormat(Qt::PlainText);
   label->setFont(landscapeObjectsFont());
   place(label, kLandminesLeft, kLandminesTop, kLandminesWidth, kLandminesHeight);
-  label->setFocusPolicy(Qt::TabFocus);
-  connect(label, &EventLabel::released, this,
+  connect(label, &LandscapeObjectsLabel::released, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
             const bool modifier =
                 (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
             document_.clickLandscapeObjects(buttonOf(button), modifier);
           });
-  connect(label, &EventLabel::keyPressed, this, &MainOptionsPage::landscapeObjectsKey);
+  connect(label, &LandscapeObjectsLabel::keyPressed, this, &MainOptionsPage::landscapeObjectsKey);
 }
 
 void MainOptionsPage::buildOptionRows() {
@@ -129,7 +126,7 @@ void MainOptionsPage::buildOptionRows() {
     label->setObjectName(indexed("lbl", index));
     label->setText(QString::fromUtf8(item.caption));
     place(label, item.labelLeft, item.top, item.boxLeft - item.labelLeft, kOptionBoxHeight);
-    auto* box = new ValueBox(ValueBox::Press::SelectsAll, frame);
+    auto* box = new ValueBox(ValueBox::Press::SelectsAll, this, frame);
     box->setObjectName(indexed("txt", index));
     box->setToolTip(QString::fromUtf8(item.tooltip));
     box->setAccessibleName(QString::fromUtf8(item.caption).chopped(1));
@@ -138,20 +135,6 @@ void MainOptionsPage::buildOptionRows() {
     box->setLabelledBy(label);
     connect(label, &EventLabel::moved, this, [this, index] { ActivateOptionBox(index); });
     connect(box, &QLineEdit::textEdited, this, [this, index] { optionBoxEdited(index); });
-    visits_->track(box);
-    // The row follows the keyboard; any other way the keyboard leaves a box, it goes home.
-    connect(box, &ValueBox::keyboardCame, this, [this, index](Qt::FocusReason reason) {
-      if (isKeyboardWalk(reason)) ActivateOptionBox(index);
-    });
-    connect(box, &ValueBox::focusLeft, this, [this, index](Qt::FocusReason reason) {
-      // A page switch leaves the active row alone.
-      if (!isVisible()) return;
-      if (!isKeyboardWalk(reason)) {
-        sendKeyboardHome();
-      } else if (activeOption_ == index) {
-        ActivateOptionBox(std::nullopt);
-      }
-    });
     optionLabels_[i] = label;
     optionBoxes_[i] = box;
   }
@@ -250,7 +233,28 @@ void MainOptionsPage::optionBoxEdited(int index) {
   const int value = numbertext::mainOptionValue(box->number());
   box->showValue(value);
   document_.setOption(kOptionRows[index].field, static_cast<std::uint8_t>(value),
-                      visits_->groupOf(box));
+                      visits_.groupOf(box));
+}
+
+void MainOptionsPage::keyboardCame(ValueBox* box, Qt::FocusReason reason) {
+  visits_.keyboardCame(box);
+  if (isKeyboardWalk(reason)) ActivateOptionBox(rowOf(box));
+}
+
+void MainOptionsPage::keyboardLeft(ValueBox* box, Qt::FocusReason reason) {
+  visits_.keyboardLeft(box);
+  // A page switch leaves the active row alone.
+  if (!isVisible()) return;
+  if (!isKeyboardWalk(reason)) {
+    sendKeyboardHome();
+  } else if (activeOption_ == rowOf(box)) {
+    ActivateOptionBox(std::nullopt);
+  }
+}
+
+int MainOptionsPage::rowOf(const ValueBox* box) const {
+  return static_cast<int>(std::find(optionBoxes_.begin(), optionBoxes_.end(), box) -
+                          optionBoxes_.begin());
 }
 
 void MainOptionsPage::sendKeyboardHome() {

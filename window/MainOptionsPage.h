@@ -11,18 +11,20 @@
 
 #include "commands/SchemeDocument.h"
 #include "core/SchemeRecord.h"
+#include "window/TypingVisits.h"
+#include "window/ValueBoxOwner.h"
 
 class EventLabel;
+class LandscapeObjectsLabel;
 class QCheckBox;
 class TrackingFrame;
-class TypingVisits;
 class ValueBox;
 
 // The "Main options" page, frMain1: the 17 option rows lbl(i) and txt(i), the 18 check boxes
 // chk(i) in their frames, the landscape objects and the drop label. It shows the document and
 // hands every edit made on it to the document. Only the row under the pointer, or reached by
 // the keyboard, takes typing.
-class MainOptionsPage : public QWidget {
+class MainOptionsPage : public QWidget, private ValueBoxOwner {
   Q_OBJECT
  public:
   MainOptionsPage(commands::SchemeDocument& document, QWidget* parent);
@@ -35,6 +37,12 @@ class MainOptionsPage : public QWidget {
   void setKeyboardHome(QWidget* home) { home_ = home; }
 
  private:
+  // The row follows the keyboard; any other way the keyboard leaves a box, it goes home.
+  void keyboardCame(ValueBox* box, Qt::FocusReason reason) override;
+  void keyboardLeft(ValueBox* box, Qt::FocusReason reason) override;
+  bool keyPressed(ValueBox*, const QKeyEvent&) override { return false; }
+  int rowOf(const ValueBox* box) const;
+
   void buildFrames();
   void buildFlagBoxes();
   void buildLandscapeObjects();
@@ -54,14 +62,14 @@ class MainOptionsPage : public QWidget {
   void landscapeObjectsKey(int key);
 
   commands::SchemeDocument& document_;
-  TypingVisits* visits_ = nullptr;
+  TypingVisits visits_;
   QPointer<QWidget> home_;
 
   std::array<TrackingFrame*, 6> frames_{};
   std::array<EventLabel*, 17> optionLabels_{};
   std::array<ValueBox*, 17> optionBoxes_{};
   std::array<QCheckBox*, 18> flagBoxes_{};
-  EventLabel* landscapeObjects_ = nullptr;
+  LandscapeObjectsLabel* landscapeObjects_ = nullptr;
   EventLabel* dropLabel_ = nullptr;
   std::vector<QWidget*> tabOrder_;
 

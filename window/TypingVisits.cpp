@@ -3,20 +3,14 @@
 
 #include "window/TypingVisits.h"
 
-#include "window/ValueBox.h"
+void TypingVisits::keyboardCame(const ValueBox* box) {
+  if (visiting_ == box) return;
+  visiting_ = box;
+  group_ = document_.newStepGroup();
+}
 
-TypingVisits::TypingVisits(commands::SchemeDocument& document, QObject* parent)
-    : QObject(parent), document_(document) {}
-
-void TypingVisits::track(ValueBox* box) {
-  connect(box, &ValueBox::keyboardCame, this, [this, box] {
-    if (visiting_ == box) return;
-    visiting_ = box;
-    group_ = document_.newStepGroup();
-  });
-  connect(box, &ValueBox::focusLeft, this, [this, box] {
-    if (visiting_ == box) visiting_ = nullptr;
-  });
+void TypingVisits::keyboardLeft(const ValueBox* box) {
+  if (visiting_ == box) visiting_ = nullptr;
 }
 
 commands::SchemeDocument::StepGroup TypingVisits::groupOf(const ValueBox* box) const {

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include <QObject>
-
 #include "commands/SchemeDocument.h"
 
 class ValueBox;
@@ -12,12 +10,12 @@ class ValueBox;
 // The digits typed during one visit of a box are one undo step. A visit lasts from the
 // keyboard coming to a box until it leaves for another control; the window going to the
 // back and coming again is the same visit.
-class TypingVisits : public QObject {
-  Q_OBJECT
+class TypingVisits {
  public:
-  TypingVisits(commands::SchemeDocument& document, QObject* parent);
+  explicit TypingVisits(commands::SchemeDocument& document) : document_(document) {}
 
-  void track(ValueBox* box);
+  void keyboardCame(const ValueBox* box);
+  void keyboardLeft(const ValueBox* box);
   // The step an edit of `box` belongs to.
   commands::SchemeDocument::StepGroup groupOf(const ValueBox* box) const;
 

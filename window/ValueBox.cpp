@@ -48,7 +48,8 @@ bool isKeyboardWalk(Qt::FocusReason reason) {
          reason == Qt::ShortcutFocusReason;
 }
 
-ValueBox::ValueBox(Press press, QWidget* parent) : QLineEdit(parent), press_(press) {
+ValueBox::ValueBox(Press press, ValueBoxOwner* owner, QWidget* parent)
+    : QLineEdit(parent), press_(press), owner_(owner) {
   installValueBoxAccessibility();
   setMaxLength(kMaxDigits);
   setAlignment(Qt::AlignCenter);
@@ -65,6 +66,10 @@ bool ValueBox::event(QEvent* event) {
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {
+  if (owner_->keyPressed(this, *event)) {
+    event->accept();
+    return;
+  }
   if (!passesFilter(*event)) {
     event->accept();
     return;
@@ -80,14 +85,14 @@ void ValueBox::mousePressEvent(QMouseEvent* event) {
 void ValueBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (isKeyboardWalk(event->reason())) selectAll();
-  if (event->reason() != Qt::PopupFocusReason) emit keyboardCame(event->reason());
+  if (event->reason() != Qt::PopupFocusReason) owner_->keyboardCame(this, event->reason());
 }
 
 void ValueBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // A popup menu or another window takes the keyboard only for a while.
   if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
-    emit focusLeft(event->reason());
+    owner_->keyboardLeft(this, event->reason());
   }
 }
 

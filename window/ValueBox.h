@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <cstdint>
 
+#include "window/ValueBoxOwner.h"
+
 // The flat value box of the editor: three digits at most, typed characters
 // other than digits discarded, and no drops (a dropped file belongs to the
 // window). Only the box of the active row takes typing; an inactive one shows
@@ -23,7 +25,8 @@ class ValueBox : public QLineEdit {
   Q_OBJECT
  public:
   enum class Press { KeepsCaret, SelectsAll };
-  explicit ValueBox(Press press, QWidget* parent = nullptr);
+  // `owner` hears where the keyboard goes; it outlives the box.
+  ValueBox(Press press, ValueBoxOwner* owner, QWidget* parent = nullptr);
 
   void setActive(bool active);
   bool isActive() const { return !isReadOnly(); }
@@ -39,15 +42,6 @@ class ValueBox : public QLineEdit {
   void setLabelledBy(QWidget* label) { labelledBy_ = label; }
   QWidget* labelledBy() const { return labelledBy_; }
 
- signals:
-  // The keyboard came to the box: from another control, or with the window
-  // coming to the front (a click into a window behind others may give the
-  // box the keyboard only then), but not back from a popup menu.
-  void keyboardCame(Qt::FocusReason reason);
-  // The keyboard focus went to another control (not to a popup menu or away
-  // from the window).
-  void focusLeft(Qt::FocusReason reason);
-
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -61,6 +55,7 @@ class ValueBox : public QLineEdit {
   void alignTextWithLabels();
 
   Press press_;
+  ValueBoxOwner* owner_;
   QPointer<QWidget> labelledBy_;
 };
 

@@ -35,7 +35,7 @@ QString weaponName(int slot) {
 }  // namespace
 
 WeaponsPage::WeaponsPage(commands::SchemeDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document), visits_(new TypingVisits(document, this)) {
+    : QWidget(parent), document_(document), visits_(document) {
   setObjectName(QStringLiteral("frMain2"));
   setAccessibleName(QStringLiteral("Weapons"));
   place(this, kPageLeft, kPageTop, kPageWidth, kPageHeight);
@@ -65,23 +65,11 @@ void WeaponsPage::buildGrid() {
     connect(row.picture, &EventLabel::moved, this, [this, s] { ActivateWeaponRow(s); });
     for (std::size_t k = 0; k < row.boxes.size(); ++k) {
       const int column = static_cast<int>(k);
-      auto* box = new ValueBox(ValueBox::Press::SelectsAll, this);
+      auto* box = new ValueBox(ValueBox::Press::SelectsAll, this, this);
       box->setObjectName(QStringLiteral("txtB%1(%2)").arg(column + 1).arg(s));
       box->setAccessibleName(weapon + u' ' + QLatin1String(kWeaponColumns[k].what));
       box->setLabelledBy(row.picture);
       connect(box, &QLineEdit::textEdited, this, [this, s, column] { weaponBoxEdited(s, column); });
-      visits_->track(box);
-      // The row follows the keyboard.
-      connect(box, &ValueBox::keyboardCame, this, [this, s](Qt::FocusReason reason) {
-        if (isKeyboardWalk(reason)) ActivateWeaponRow(s);
-      });
-      connect(box, &ValueBox::focusLeft, this, [this, s](Qt::FocusReason reason) {
-        // A page switch leaves the active row alone; along the row the keyboard stays in it.
-        if (!isVisible() || !isKeyboardWalk(reason) || activeSlot_ != s) return;
-        const std::optional<GridPlace> now = gridPlaceOf(QApplication::focusWidget());
-        if (!now || now->slot != s) ActivateWeaponRow(std::nullopt);
-      });
-      box->installEventFilter(this);
       row.boxes[k] = box;
     }
   });
@@ -90,7 +78,7 @@ void WeaponsPage::buildGrid() {
 void WeaponsPage::buildEditAll() {
   for (std::size_t k = 0; k < editAll_.size(); ++k) {
     const int column = static_cast<int>(k);
-    auto* box = new ValueBox(ValueBox::Press::KeepsCaret, this);
+    auto* box = new ValueBox(ValueBox::Press::KeepsCaret, this, this);
     box->setObjectName(QStringLiteral("txtBall(%1)").arg(column + 1));
     box->setText(QStringLiteral("0"));
     box->setToolTip(QStringLiteral("Edit all"));
@@ -99,7 +87,6 @@ void WeaponsPage::buildEditAll() {
     look::apply(box, look::paintLikeButtonFace, look::holdTextColours);
     place(box, kEditAllLefts[k], kEditAllTop, kEditAllWidth, kEditAllHeight);
     connect(box, &QLineEdit::textEdited, this, [this, column] { editAllEdited(column); });
-    visits_->track(box);
     editAll_[k] = box;
   }
 }
@@ -183,7 +170,7 @@ void WeaponsPage::weaponBoxEdited(int slot, int column) {
   const int value = numbertext::clampToByte(box->number());
   box->showValue(value);
   document_.setWeapon(slot, kWeaponColumns[column].field, static_cast<std::uint8_t>(value),
-                      visits_->groupOf(box));
+                      visits_.groupOf(box));
 }
 
 // The box keeps what it was given; later edits of single values do not show in it.
@@ -192,7 +179,7 @@ void WeaponsPage::editAllEdited(int column) {
   const int value = numbertext::clampToByte(all->number());
   all->showValue(value);
   document_.setColumn(kWeaponColumns[column].field, static_cast<std::uint8_t>(value),
-                      visits_->groupOf(all));
+                      visits_.groupOf(all));
 }
 
 void WeaponsPage::resetWeapons() {
@@ -210,13 +197,27 @@ void WeaponsPage::keepKeyboardFrom(QWidget* control) {
   if (control->hasFocus()) window()->setFocus(Qt::OtherFocusReason);
 }
 
-bool WeaponsPage::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto* key = static_cast<const QKeyEvent*>(event);
-  const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                         Qt::AltModifier | Qt::MetaModifier);
+void WeaponsPage::keyboardCame(ValueBox* box, Qt::FocusReason reason) {
+  visits_.keyboardCame(box);
+  if (!isKeyboardWalk(reason)) return;
+  if (const std::optional<GridPlace> place = gridPlaceOf(box)) ActivateWeaponRow(place->slot);
+}
+
+void WeaponsPage::keyboardLeft(ValueBox* box, Qt::FocusReason reason) {
+  visits_.keyboardLeft(box);
+  // A page switch leaves the active row alone; along the row the keyboard stays in it.
+  if (!isVisible() || !isKeyboardWalk(reason)) return;
+  const std::optional<GridPlace> from = gridPlaceOf(box);
+  if (!from || activeSlot_ != from->slot) return;
+  const std::optional<GridPlace> now = gridPlaceOf(QApplication::focusWidget());
+  if (!now || now->slot != from->slot) ActivateWeaponRow(std::nullopt);
+}
+
+bool WeaponsPage::keyPressed(ValueBox* box, const QKeyEvent& key) {
+  const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                        Qt::AltModifier | Qt::MetaModifier);
   if (held != Qt::NoModifier) return false;
-  switch (key->key()) {
+  switch (key.key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
@@ -225,9 +226,9 @@ bool WeaponsPage::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
-  const std::optional<GridPlace> from = gridPlaceOf(watched);
+  const std::optional<GridPlace> from = gridPlaceOf(box);
   if (!from) return false;
-  moveInGrid(*from, key->key());
+  moveInGrid(*from, key.key());
   return true;
 }
 

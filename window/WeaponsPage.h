@@ -10,17 +10,18 @@
 
 #include "commands/SchemeDocument.h"
 #include "core/SchemeRecord.h"
+#include "window/TypingVisits.h"
+#include "window/ValueBoxOwner.h"
 
 class EventLabel;
 class QPushButton;
-class TypingVisits;
 class ValueBox;
 
 // The "Weapons" page, frMain2: the grid of 63 weapon rows, a picture weapon(s) with its four
 // boxes txtB1(s) to txtB4(s) (amount, power, delay, box chance), the four "Edit all" boxes,
 // "Reset all to 0" and the drop label. It shows the document and hands every edit made on it
 // to the document. The arrow keys move through the grid.
-class WeaponsPage : public QWidget {
+class WeaponsPage : public QWidget, private ValueBoxOwner {
   Q_OBJECT
  public:
   WeaponsPage(commands::SchemeDocument& document, QWidget* parent);
@@ -32,7 +33,6 @@ class WeaponsPage : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct WeaponRow {
@@ -43,6 +43,11 @@ class WeaponsPage : public QWidget {
     int slot;
     int column;
   };
+
+  // The row follows the keyboard; the arrow keys move in the grid.
+  void keyboardCame(ValueBox* box, Qt::FocusReason reason) override;
+  void keyboardLeft(ValueBox* box, Qt::FocusReason reason) override;
+  bool keyPressed(ValueBox* box, const QKeyEvent& key) override;
 
   void buildGrid();
   void buildEditAll();
@@ -65,7 +70,7 @@ class WeaponsPage : public QWidget {
   std::optional<GridPlace> gridPlaceOf(const QObject* control) const;
 
   commands::SchemeDocument& document_;
-  TypingVisits* visits_ = nullptr;
+  TypingVisits visits_;
   std::array<WeaponRow, modSchemes::kLastSlot + 1> weapons_{};  // by slot; 45 stays empty
   std::array<ValueBox*, 4> editAll_{};
   QPushButton* reset_ = nullptr;

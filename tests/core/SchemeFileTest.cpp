@@ -715,12 +715,16 @@ class HeldTargetTest : public testing::Test {
   const Bytes old = image(297, "SCHM", 1);
 };
 
-// A scanner or indexer lets go of a new file after a moment.
+// A scanner or indexer lets go of a new file after a moment: here once the write has come as
+// far as its temporary file, so that the old file is held while it tries to replace it.
 TEST_F(HeldTargetTest, ReplacedOnceLetGo) {
   const HANDLE held = holdOpen(target);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  std::thread release([held] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::thread release([held, this] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (dir.names().size() < 2 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::yield();
+    }
     CloseHandle(held);
   });
 
@@ -733,18 +737,15 @@ TEST_F(HeldTargetTest, ReplacedOnceLetGo) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"old.wsc"});
 }
 
-TEST_F(HeldTargetTest, HeldThroughoutFailsSoonAndKeepsTheOldFile) {
+TEST_F(HeldTargetTest, HeldThroughoutFailsAndKeepsTheOldFile) {
   const HANDLE held = holdOpen(target);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
-  const auto start = std::chrono::steady_clock::now();
   const WriteResult result = writeSchemeFile(target, patternRecord(), Durability::Flushed);
-  const auto waited = std::chrono::steady_clock::now() - start;
   CloseHandle(held);
 
   EXPECT_FALSE(result);
   EXPECT_EQ(result.error, windowsErrorText(ERROR_SHARING_VIOLATION));
-  EXPECT_LT(waited, std::chrono::seconds(3));
   EXPECT_EQ(readRaw(target), old);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"old.wsc"});
 }

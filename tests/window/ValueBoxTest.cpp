@@ -15,11 +15,21 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "window/EventLabel.h"
 #include "window/ValueBox.h"
 
 namespace {
+
+// What a box told the page it lies on.
+struct RecordingOwner : ValueBoxOwner {
+  void keyboardCame(ValueBox*, Qt::FocusReason reason) override { came.push_back(reason); }
+  void keyboardLeft(ValueBox*, Qt::FocusReason reason) override { left.push_back(reason); }
+  bool keyPressed(ValueBox*, const QKeyEvent& key) override { return key.key() == takesKey; }
+  std::vector<Qt::FocusReason> came, left;
+  int takesKey = 0;
+};
 
 // A key pressed in a box holding "12", with the caret at `caret`: a key that gets through
 // does what a line edit does with it; any other leaves the box as it was.
@@ -40,7 +50,8 @@ class ValueBoxFilter : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(ValueBoxFilter, LetsDigitsAndCharacterlessKeysThrough) {
   const KeyCase& c = GetParam();
   QWidget host;
-  ValueBox box(ValueBox::Press::KeepsCaret, &host);
+  RecordingOwner owner;
+  ValueBox box(ValueBox::Press::KeepsCaret, &owner, &host);
   host.show();
   QApplication::setActiveWindow(&host);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
@@ -88,10 +99,11 @@ class ValueBoxTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
   }
   QWidget host;
+  RecordingOwner owner;
 };
 
 TEST_F(ValueBoxTest, TypingKeepsDigitsOnlyUpToThree) {
-  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  ValueBox box(ValueBox::Press::SelectsAll, &owner, &host);
   box.show();
   box.setFocus();
   QTest::keyClicks(&box, "1a-2 x34");
@@ -99,7 +111,7 @@ TEST_F(ValueBoxTest, TypingKeepsDigitsOnlyUpToThree) {
 }
 
 TEST_F(ValueBoxTest, BackspaceIsDiscardedAndDeleteWorks) {
-  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  ValueBox box(ValueBox::Press::SelectsAll, &owner, &host);
   box.show();
   box.setText("45");
   box.setFocus();
@@ -112,7 +124,7 @@ TEST_F(ValueBoxTest, BackspaceIsDiscardedAndDeleteWorks) {
 }
 
 TEST_F(ValueBoxTest, ProgramTextReportsOnlyRealChanges) {
-  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  ValueBox box(ValueBox::Press::SelectsAll, &owner, &host);
   QSignalSpy changes(&box, &QLineEdit::textChanged);
   box.setText("7");
   box.setText("7");
@@ -121,7 +133,7 @@ TEST_F(ValueBoxTest, ProgramTextReportsOnlyRealChanges) {
 }
 
 TEST_F(ValueBoxTest, PressSelectsWholeTextSoTypingReplacesIt) {
-  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  ValueBox box(ValueBox::Press::SelectsAll, &owner, &host);
   box.show();
   box.setText("123");
   QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 3, box.height() / 2));
@@ -131,7 +143,7 @@ TEST_F(ValueBoxTest, PressSelectsWholeTextSoTypingReplacesIt) {
 }
 
 TEST_F(ValueBoxTest, PlainBoxPlacesTheCaretOnPress) {
-  ValueBox box(ValueBox::Press::KeepsCaret, &host);
+  ValueBox box(ValueBox::Press::KeepsCaret, &owner, &host);
   box.show();
   box.setText("123");
   QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 3, box.height() / 2));
@@ -141,7 +153,7 @@ TEST_F(ValueBoxTest, PlainBoxPlacesTheCaretOnPress) {
 TEST_F(ValueBoxTest, InactiveBoxLetsThePointerReachTheLabelBeneath) {
   EventLabel label(&host);
   label.setGeometry(0, 0, 200, 40);
-  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  ValueBox box(ValueBox::Press::SelectsAll, &owner, &host);
   box.setGeometry(100, 5, 60, 30);
   label.show();
   box.show();
@@ -162,8 +174,30 @@ TEST_F(ValueBoxTest, InactiveBoxLetsThePointerReachTheLabelBeneath) {
   EXPECT_EQ(moves.count(), 2);
 }
 
+// Reached by the keyboard its text is selected, so digits replace it; the page hears where the
+// keyboard went, and may take a key before the box.
+TEST_F(ValueBoxTest, KeyboardArrivalSelectsAndIsTold) {
+  ValueBox box(ValueBox::Press::KeepsCaret, &owner, &host);
+  QLineEdit other(&host);
+  box.show();
+  other.show();
+  box.setText("45");
+  other.setFocus(Qt::OtherFocusReason);
+  box.setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(box.selectedText(), "45");
+  EXPECT_EQ(owner.came, std::vector<Qt::FocusReason>{Qt::TabFocusReason});
+  owner.takesKey = Qt::Key_7;
+  QTest::keyClick(&box, Qt::Key_7);
+  EXPECT_EQ(box.text(), "45") << "the owner used the key up";
+  QTest::keyClick(&box, Qt::Key_8);
+  EXPECT_EQ(box.text(), "8");
+  other.setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(owner.left, std::vector<Qt::FocusReason>{Qt::MouseFocusReason});
+}
+
 TEST_F(ValueBoxTest, TakesNoDrops) {
-  const ValueBox box(ValueBox::Press::SelectsAll);
+  RecordingOwner owner;
+  const ValueBox box(ValueBox::Press::SelectsAll, &owner);
   EXPECT_FALSE(box.acceptDrops());
 }
 
@@ -195,6 +229,7 @@ class ValueBoxTextLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ValueBoxTextLine, SitsOnTheLineOfALabelOfTheSameHeight) {
   QWidget host;
+  RecordingOwner owner;
   host.resize(140, 40);
   if (GetParam().family) {
     QFont font(QString::fromLatin1(GetParam().family));
@@ -203,7 +238,7 @@ TEST_P(ValueBoxTextLine, SitsOnTheLineOfALabelOfTheSameHeight) {
   }
   QLabel label(QStringLiteral("0"), &host);
   label.setGeometry(0, 0, 60, GetParam().height);
-  ValueBox box(ValueBox::Press::SelectsAll, &host);
+  ValueBox box(ValueBox::Press::SelectsAll, &owner, &host);
   box.setFrame(false);
   box.setFocusPolicy(Qt::NoFocus);  // no caret among the ink
   box.setText(QStringLiteral("0"));
@@ -237,11 +272,12 @@ struct FocusCase {
 class ValueBoxFocus : public ::testing::TestWithParam<FocusCase> {};
 
 TEST_P(ValueBoxFocus, ReportsFocusGoingToAnotherControl) {
-  ValueBox box(ValueBox::Press::SelectsAll);
-  QSignalSpy left(&box, &ValueBox::focusLeft);
+  RecordingOwner owner;
+  ValueBox box(ValueBox::Press::SelectsAll, &owner);
   QFocusEvent out(QEvent::FocusOut, GetParam().reason);
   QCoreApplication::sendEvent(&box, &out);
-  EXPECT_EQ(left.count(), GetParam().reported ? 1 : 0);
+  EXPECT_EQ(owner.left.size(), GetParam().reported ? 1u : 0u);
+  if (GetParam().reported) EXPECT_EQ(owner.left.front(), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reasons, ValueBoxFocus,

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "WindowFixture.h"
+#include "window/LandscapeObjectsLabel.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(WindowDisplay, DefaultRecordAtStart) {
       EXPECT_FALSE(box->font().underline());
     }
   }
-  EXPECT_EQ(get<QLabel>(QStringLiteral("cmdLandmines"))->text(), "001 / Nothing");
+  EXPECT_EQ(get<LandscapeObjectsLabel>(QStringLiteral("cmdLandmines"))->text(), "001 / Nothing");
   EXPECT_FALSE(get(QStringLiteral("chk(7)"))->isEnabled());
   EXPECT_TRUE(document().fileName().isEmpty());
 }
@@ -134,7 +135,7 @@ TEST_P(WindowLandscapeDisplay, ClampsAndShowsTheByte) {
   record[modSchemes::Field::LandscapeObjects] = static_cast<std::uint8_t>(c.byte);
   showScheme(record);
   EXPECT_EQ(document().record()[modSchemes::Field::LandscapeObjects], c.stored);
-  EXPECT_EQ(get<QLabel>(QStringLiteral("cmdLandmines"))->text(), c.caption);
+  EXPECT_EQ(get<LandscapeObjectsLabel>(QStringLiteral("cmdLandmines"))->text(), c.caption);
   EXPECT_EQ(get(QStringLiteral("chk(7)"))->isEnabled(), c.fakeMinesEnabled);
 }
 

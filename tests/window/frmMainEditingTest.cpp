@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include "WindowFixture.h"
+#include "window/LandscapeObjectsLabel.h"
 
 namespace {
 
@@ -322,7 +323,7 @@ TEST_P(WindowLandscapeClick, RealClicksStepAmountOrKind) {
   showScheme(record);
   QTest::mouseClick(get(QStringLiteral("cmdLandmines")), c.button, c.modifiers);
   EXPECT_EQ(document().record()[22], c.stored);
-  EXPECT_EQ(get<QLabel>(QStringLiteral("cmdLandmines"))->text(), c.caption);
+  EXPECT_EQ(get<LandscapeObjectsLabel>(QStringLiteral("cmdLandmines"))->text(), c.caption);
   EXPECT_EQ(get(QStringLiteral("chk(7)"))->isEnabled(), c.fakeMinesEnabled);
 }
 

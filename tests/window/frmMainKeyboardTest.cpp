@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "WindowFixture.h"
+#include "window/LandscapeObjectsLabel.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ TEST_P(WindowLandscapeKeys, StepAsTheClicksDo) {
   }
   pressKey(GetParam().key);
   EXPECT_EQ(document().record()[modSchemes::Field::LandscapeObjects], GetParam().byte);
-  EXPECT_EQ(get<QLabel>(QStringLiteral("cmdLandmines"))->accessibleDescription(),
+  EXPECT_EQ(get<LandscapeObjectsLabel>(QStringLiteral("cmdLandmines"))->accessibleDescription(),
             QString::fromStdString(
                 modSchemes::landscapeText(static_cast<std::uint8_t>(GetParam().byte))));
 }

@@ -17,6 +17,7 @@
 #include <set>
 
 #include "WindowFixture.h"
+#include "window/LandscapeObjectsLabel.h"
 
 namespace {
 
@@ -347,6 +348,9 @@ TEST_F(WindowLayout, EveryCaptionFitsAndEveryControlHasAName) {
       fits(widget, fm.horizontalAdvance(QStringLiteral("255")) + 4 + 2 * frameWidth, fm.height(),
            box->width() - margins.left() - margins.right(),
            box->height() - margins.top() - margins.bottom());
+    } else if (const auto* landscape = qobject_cast<const LandscapeObjectsLabel*>(widget)) {
+      fits(widget, fm.horizontalAdvance(landscape->text()), fm.height(),
+           landscape->contentsRect().width(), landscape->contentsRect().height());
     } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
       if (label->text().isEmpty()) {
         EXPECT_FALSE(label->accessibleName().isEmpty()) << name.toStdString();
@@ -372,7 +376,7 @@ TEST_F(WindowLayout, EveryCaptionFitsAndEveryControlHasAName) {
 }
 
 TEST_F(WindowLayout, CheckedControlsIncludeTheLongestLandscapeCaption) {
-  auto* landmines = get<QLabel>(QStringLiteral("cmdLandmines"));
+  auto* landmines = get<LandscapeObjectsLabel>(QStringLiteral("cmdLandmines"));
   modSchemes::SchemeRecord record = document().record();
   record[modSchemes::Field::LandscapeObjects] = 247;
   showScheme(record);
