@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,10 @@ class Prompt {
   // Empty optional on Cancel; OK with an empty box gives an empty string.
   virtual std::optional<QString> input(const QString& title, const QString& prompt,
                                        const QString& defaultText) = 0;
+  // The system's dialog for one file to open, starting in `folder`, offering `filters`
+  // ("Scheme files (*.wsc)") in their order. The file chosen, or nothing on Cancel.
+  virtual std::optional<QString> openFile(const QString& title, const QString& folder,
+                                          const QStringList& filters) = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include "window/LandscapeObjectsLabel.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,6 +38,8 @@ void LandscapeObjectsLabel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   emit released(event->button(), event->modifiers());
 }
+
+void LandscapeObjectsLabel::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
 void LandscapeObjectsLabel::keyPressEvent(QKeyEvent* event) {
   emit keyPressed(event->key());

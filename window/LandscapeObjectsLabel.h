@@ -27,6 +27,8 @@ class LandscapeObjectsLabel : public QFrame {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The right button steps the amount here: no menu.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   QString text_;

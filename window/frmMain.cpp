@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
@@ -89,6 +91,8 @@ frmMain::frmMain(commands::SchemeDocument& document, const WindowServices& servi
   auto* randomizeKey = new RandomizeKey(this, services_.timers);
   connect(randomizeKey, &RandomizeKey::released, commands_, &CommandStrip::Randomize);
   buildActions();
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, &frmMain::showContextMenu);
 
   auto* watcher = new commands::LuckyWatcher(services_.prompt, services_.source, services_.timers,
                                              &QDateTime::currentDateTime, this);
@@ -129,6 +133,7 @@ void frmMain::buildActions() {
     auto* made = new QAction(name, this);
     made->setShortcuts(keys);
     made->setShortcutContext(Qt::WindowShortcut);
+    made->setShortcutVisibleInContextMenu(true);
     connect(made, &QAction::triggered, this, run);
     addAction(made);
     return made;
@@ -140,25 +145,52 @@ void frmMain::buildActions() {
     }
     return keys;
   };
-  action(QStringLiteral("Undo"), withOwn(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
-         [this] { document_.undo(); });
-  action(QStringLiteral("Redo"),
-         withOwn(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}),
-         [this] { document_.redo(); });
-  action(QStringLiteral("Save as..."), QKeySequence::keyBindings(QKeySequence::Save), [this] {
+  open_ = action(tr("Open..."), QKeySequence::keyBindings(QKeySequence::Open),
+                 [this] { openScheme(); });
+  undo_ = action(tr("Undo"), withOwn(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
+                 [this] { document_.undo(); });
+  redo_ = action(tr("Redo"),
+                 withOwn(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}),
+                 [this] { document_.redo(); });
+  saveAs_ = action(tr("Save as..."), QKeySequence::keyBindings(QKeySequence::Save), [this] {
     QPushButton* save = commands_->saveAsButton();
     if (save->isEnabled()) save->click();
   });
-  action(QStringLiteral("Next page"),
+  action(tr("Next page"),
          withOwn(QKeySequence::NextChild,
                  {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}),
          [this] { switchPageByKey(); });
-  action(QStringLiteral("Previous page"),
+  action(tr("Previous page"),
          withOwn(QKeySequence::PreviousChild, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
                                                QKeySequence(Qt::CTRL | Qt::Key_PageUp)}),
          [this] { switchPageByKey(); });
+}
+
+// What the window can do besides its buttons, with the keys for it, where a right click
+// finds it: on any control that has no menu of its own.
+void frmMain::showContextMenu(const QPoint& at) {
+  saveAs_->setEnabled(commands_->saveAsButton()->isEnabled());
+  QMenu menu(this);
+  menu.addAction(open_);
+  menu.addAction(saveAs_);
+  menu.addSeparator();
+  menu.addAction(undo_);
+  menu.addAction(redo_);
+  menu.exec(mapToGlobal(at));
+}
+
+void frmMain::openScheme() {
+  QString folder = lastFolder_;
+  if (folder.isEmpty()) {
+    folder = platform::PathFileExists(services_.paths.schemesFolder)
+                 ? services_.paths.schemesFolder
+                 : QFileInfo(services_.paths.gamePath).absolutePath();
+  }
+  const std::optional<QString> path = services_.prompt.openFile(
+      tr("Open scheme"), folder, {tr("Scheme files (*.wsc)"), tr("All files (*)")});
+  if (path) showNotSchemes(loadSchemeFiles({*path}));
 }
 
 // Each page's controls, then its switch and the buttons above the pages.
@@ -217,7 +249,11 @@ void frmMain::dropEvent(QDropEvent* event) {
 QStringList frmMain::loadSchemeFiles(const QStringList& paths) {
   QStringList refused;
   for (const QString& path : paths) {
-    if (!document_.load(path)) refused << platform::readableName(QDir::toNativeSeparators(path));
+    if (document_.load(path)) {
+      lastFolder_ = QFileInfo(path).absolutePath();
+    } else {
+      refused << platform::readableName(QDir::toNativeSeparators(path));
+    }
   }
   return refused;
 }

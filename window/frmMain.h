@@ -14,6 +14,7 @@
 #include "window/WindowServices.h"
 
 class CommandStrip;
+class QAction;
 class MainOptionsPage;
 class QPushButton;
 class QRadioButton;
@@ -46,6 +47,9 @@ class frmMain : public QWidget {
  private:
   void buildTopStrip(const WindowStart& start);
   void buildActions();
+  void showContextMenu(const QPoint& at);
+  // The system's file dialog, and the file chosen loads as a dropped one does.
+  void openScheme();
   void buildTabOrders();
   const std::vector<QWidget*>& shownTabOrder() const;
   void switchPage();
@@ -61,4 +65,9 @@ class frmMain : public QWidget {
   std::array<QRadioButton*, 2> pageSwitch_{};       // bOption(0), bOption(1)
   std::array<QPushButton*, 4> topStrip_{};          // About, Duskwin, Mirkolt, Launch game
   std::array<std::vector<QWidget*>, 2> tabOrders_;  // by page
+  QAction* open_ = nullptr;
+  QAction* saveAs_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QString lastFolder_;  // of the last file loaded; the dialog starts there
 };

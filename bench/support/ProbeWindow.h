@@ -30,6 +30,9 @@ class QuietPrompt : public platform::Prompt {
   std::optional<QString> input(const QString&, const QString&, const QString&) override {
     return std::nullopt;
   }
+  std::optional<QString> openFile(const QString&, const QString&, const QStringList&) override {
+    return std::nullopt;
+  }
 };
 
 class NoShell : public platform::Shell {

@@ -3,6 +3,7 @@
 
 #include "platform/desktop/DialogPrompt.h"
 
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -188,6 +189,16 @@ std::optional<QString> DialogPrompt::input(const QString& title, const QString& 
   const auto box = inputBox(title, prompt, defaultText);
   if (box->exec() != QDialog::Accepted) return std::nullopt;
   return box->textValue();
+}
+
+// The system's own dialog where there is one (Windows, a desktop with a portal); Qt's
+// otherwise.
+std::optional<QString> DialogPrompt::openFile(const QString& title, const QString& folder,
+                                              const QStringList& filters) {
+  const QString chosen =
+      QFileDialog::getOpenFileName(parent_, title, folder, filters.join(QStringLiteral(";;")));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
 }
 
 }  // namespace platform

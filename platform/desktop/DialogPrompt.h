@@ -24,6 +24,8 @@ class DialogPrompt : public Prompt {
   Answer message(const Message& message) override;
   std::optional<QString> input(const QString& title, const QString& prompt,
                                const QString& defaultText) override;
+  std::optional<QString> openFile(const QString& title, const QString& folder,
+                                  const QStringList& filters) override;
 
   // The boxes as they are shown, before they run.
   std::unique_ptr<QMessageBox> messageBox(const Message& message) const;

@@ -70,3 +70,28 @@ file=$schemes/keys.wsc
 [ "$(byte_at "$file" 22)" -eq 21 ] || fail "landscape objects are $(byte_at "$file" 22), not 21"
 [ "$(byte_at "$file" 41)" -eq 7 ] || fail "Bazooka's amount is $(byte_at "$file" 41), not 7"
 echo "keyboard only: option box, check box, landscape objects, weapon amount and Save as worked"
+
+# Open, by keys: Ctrl+O, the file's path typed into the dialog, Enter; Save as then writes what
+# was opened.
+mkdir -p "$work/elsewhere"
+cp "$file" "$work/elsewhere/other.wsc"
+printf '\x63' | dd of="$work/elsewhere/other.wsc" bs=1 seek=27 conv=notrunc status=none
+focus_window
+xdotool key ctrl+o
+dialog=$(find_window '^Open scheme$') || fail "Ctrl+O showed no file dialog"
+wait_until "[ \"\$(xdotool getwindowfocus)\" = $dialog ]" ||
+  fail "the file dialog did not get the keyboard"
+xdotool type --delay 20 "$work/elsewhere/other.wsc"
+xdotool key Return
+focus_window
+xdotool key ctrl+s
+box=$(find_window '^Zarvel$') || fail "Ctrl+S showed no Save as box after Open"
+wait_until "[ \"\$(xdotool getwindowfocus)\" = $box ]" ||
+  fail "the Save as box did not get the keyboard"
+xdotool key ctrl+a
+xdotool type --delay 20 opened
+xdotool key Return
+wait_until "[ -s '$schemes/opened.wsc' ]" || fail "Save as did not write opened.wsc"
+[ "$(byte_at "$schemes/opened.wsc" 27)" -eq 99 ] ||
+  fail "the opened scheme's turn time is $(byte_at "$schemes/opened.wsc" 27), not 99"
+echo "keyboard only: Open loaded a scheme from another folder"

@@ -33,4 +33,13 @@ std::optional<QString> ScriptedPrompt::input(const QString& title, const QString
   return answer;
 }
 
+std::optional<QString> ScriptedPrompt::openFile(const QString& title, const QString& folder,
+                                                const QStringList& filters) {
+  opens.push_back({title, folder, filters});
+  if (openAnswers.empty()) return std::nullopt;
+  std::optional<QString> answer = openAnswers.front();
+  openAnswers.pop_front();
+  return answer;
+}
+
 }  // namespace testsupport

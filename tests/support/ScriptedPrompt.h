@@ -27,10 +27,21 @@ class ScriptedPrompt : public platform::Prompt {
   std::optional<QString> input(const QString& title, const QString& prompt,
                                const QString& defaultText) override;
 
+  std::optional<QString> openFile(const QString& title, const QString& folder,
+                                  const QStringList& filters) override;
+
+  struct Open {
+    QString title;
+    QString folder;
+    QStringList filters;
+  };
+
   std::deque<platform::Answer> messageAnswers;
   std::deque<std::optional<QString>> inputAnswers;
   std::vector<platform::Message> messages;
   std::vector<Input> inputs;
+  std::deque<std::optional<QString>> openAnswers;  // none left: Cancel
+  std::vector<Open> opens;
 };
 
 }  // namespace testsupport

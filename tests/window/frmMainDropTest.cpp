@@ -5,15 +5,19 @@
 #include <sys/stat.h>
 #endif
 
+#include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -460,5 +464,88 @@ TEST_F(WindowDropFromSchemes, BackslashStaysInTheName) {
   EXPECT_EQ(schemeNames(), (std::vector<std::string>{"p\\q.wsc", "x\\y.wsc"}));
 }
 #endif
+
+// Ctrl+O: the system's file dialog, and the chosen file loads as a dropped one does.
+class WindowOpen : public WindowDrop {
+ protected:
+  // Ctrl+O, wherever the keyboard is: in an option box here.
+  void pressOpen() {
+    typeIntoOption(12, "");
+    pressKey(Qt::Key_O, Qt::ControlModifier);
+  }
+};
+
+TEST_F(WindowOpen, TheChosenSchemeLoadsAsOneStep) {
+  const QString path = write(QStringLiteral("chosen.wsc"), schemeImage(297, 2));
+  const Seen before = seen();
+  prompt.openAnswers = {path};
+
+  pressOpen();
+
+  ASSERT_EQ(prompt.opens.size(), 1u);
+  EXPECT_EQ(QDir(prompt.opens[0].folder), QDir(schemesFolder()))
+      << "it starts in the scheme folder";
+  EXPECT_EQ(prompt.opens[0].filters,
+            (QStringList{QStringLiteral("Scheme files (*.wsc)"), QStringLiteral("All files (*)")}));
+  EXPECT_EQ(document().fileName(), "chosen.wsc");
+  EXPECT_EQ(get<QLabel>(QStringLiteral("Label1"))->text(), "chosen.wsc");
+  EXPECT_EQ(document().record().weapon(1, modSchemes::WeaponField::Amount), 1);
+  EXPECT_TRUE(prompt.messages.empty());
+
+  pressKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(seen() == before) << "one undo takes the whole load back";
+
+  // The next dialog starts where the last file came from.
+  prompt.openAnswers = {std::nullopt};
+  pressOpen();
+  ASSERT_EQ(prompt.opens.size(), 2u);
+  EXPECT_EQ(QDir(prompt.opens[1].folder), QDir(folder.path()));
+}
+
+TEST_F(WindowOpen, CancelChangesNothing) {
+  const Seen before = seen();
+  prompt.openAnswers = {std::nullopt};
+  pressOpen();
+  ASSERT_EQ(prompt.opens.size(), 1u);
+  EXPECT_TRUE(seen() == before);
+  EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(WindowOpen, AFileThatIsNoSchemeIsToldAsForADrop) {
+  const QString path = write(QStringLiteral("short.wsc"), schemeImage(100, 2));
+  const Seen before = seen();
+  prompt.openAnswers = {path};
+  pressOpen();
+  ASSERT_EQ(prompt.messages.size(), 1u);
+  EXPECT_EQ(prompt.messages.front().text, testsupport::notASchemeText({path}));
+  EXPECT_TRUE(seen() == before);
+}
+
+// A right click where no control has a menu of its own offers what the window can do, with
+// its keys.
+TEST_F(WindowOpen, TheContextMenuOffersOpenWithItsKey) {
+  QStringList offered;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (const QAction* action : menu->actions()) {
+      if (!action->isSeparator()) {
+        offered << action->text() + u'\t' + action->shortcut().toString(QKeySequence::PortableText);
+      }
+    }
+    menu->close();
+  });
+  QWidget* label = get(QStringLiteral("lbl(3)"));
+  QContextMenuEvent click(QContextMenuEvent::Mouse, label->rect().center(),
+                          label->mapToGlobal(label->rect().center()));
+  QCoreApplication::sendEvent(label, &click);
+  EXPECT_TRUE(offered.contains(QStringLiteral("Open...\tCtrl+O")))
+      << offered.join(u' ').toStdString();
+  EXPECT_TRUE(offered.contains(QStringLiteral("Save as...\tCtrl+S")));
+
+  // The landscape objects keep their right button for the amount.
+  QCoreApplication::sendEvent(get(QStringLiteral("cmdLandmines")), &click);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
 
 }  // namespace
