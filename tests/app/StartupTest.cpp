@@ -38,6 +38,7 @@
 #include "platform/Handover.h"
 #include "platform/desktop/DialogPrompt.h"
 #include "support/BoxOnScreen.h"
+#include "support/EventLoop.h"
 #include "support/HandoverFlood.h"
 #include "support/NotAScheme.h"
 #include "support/RecordingShell.h"
@@ -89,9 +90,7 @@ class WatchingPrompt : public testsupport::ScriptedPrompt {
 class LingeringPrompt : public testsupport::ScriptedPrompt {
  public:
   platform::Answer message(const platform::Message& message) override {
-    QEventLoop open;
-    QTimer::singleShot(40, &open, &QEventLoop::quit);
-    open.exec();
+    EXPECT_TRUE(testsupport::letTicksPass(20));
     return ScriptedPrompt::message(message);
   }
 };

@@ -11,21 +11,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "support/EventLoop.h"
 #include "support/ManualTimers.h"
 
 namespace {
 
 using platform::Ticker;
-
-// Another timer of the same interval ticking `times` times: time enough for the one under
-// test to have ticked, had it been able to.
-void letTicksPass(int times) {
-  std::unique_ptr<platform::Timer> sentinel =
-      platform::systemTimers().make(QStringLiteral("sentinel"), 1, false);
-  QSignalSpy ticks(sentinel.get(), &platform::Timer::timeout);
-  sentinel->start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= times; }, 5000));
-}
 
 struct NestedCase {
   const char* name;
@@ -50,7 +41,7 @@ TEST_P(TickerNested, NeverTicksWhileAnEarlierTickRuns) {
         ticker.stop();
         ticker.start();
       }
-      letTicksPass(10);
+      EXPECT_TRUE(testsupport::letTicksPass(10));
     }
     --depth;
   });
@@ -84,7 +75,7 @@ TEST(Ticker, ATimeoutInsideATickIsDropped) {
 TEST(Ticker, StopsAndStartsOnRequest) {
   Ticker ticker(platform::systemTimers().make(QStringLiteral("ticker"), 1, false));
   QSignalSpy ticks(&ticker, &Ticker::tick);
-  letTicksPass(5);
+  ASSERT_TRUE(testsupport::letTicksPass(5));
   EXPECT_EQ(ticks.count(), 0) << "it ticks only once started";
   ticker.start();
   EXPECT_TRUE(ticker.isActive());
@@ -92,7 +83,7 @@ TEST(Ticker, StopsAndStartsOnRequest) {
   ticker.stop();
   EXPECT_FALSE(ticker.isActive());
   const qsizetype stoppedAt = ticks.count();
-  letTicksPass(5);
+  ASSERT_TRUE(testsupport::letTicksPass(5));
   EXPECT_EQ(ticks.count(), stoppedAt);
 }
 
