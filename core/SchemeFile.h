@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -64,7 +65,18 @@ struct WriteResult {
 // fails with the new file in place, and says so. On Windows a file another program holds
 // for a moment is waited for, and a name Windows cannot hold (windowsNameProblem) is
 // refused before anything is made.
+// The first write into a folder in a run, whatever its outcome, also removes the temporary
+// files older than kLeftoverAge that writes killed part-way left there; later writes into
+// that folder do not look again, so that a stream of writes pays for one listing.
 [[nodiscard]] WriteResult writeSchemeFile(const std::filesystem::path& path,
                                           const SchemeRecord& record, Durability durability);
+
+// The name of a temporary file that a write leaves behind only when it is killed part-way:
+// ".zarvel-" ... ".tmp".
+bool isLeftoverTempName(const std::filesystem::path& fileName);
+
+// How old such a file is before it counts as left over: no write takes that long, so a
+// younger one may belong to a write under way, in this program or another.
+inline constexpr std::chrono::minutes kLeftoverAge{10};
 
 }  // namespace modSchemes

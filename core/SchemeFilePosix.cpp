@@ -191,8 +191,8 @@ std::optional<std::string> nameRefusal(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
-WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
-                            Durability durability) {
+WriteResult schemefile::writeFile(const std::filesystem::path& path, const SchemeRecord& record,
+                                  Durability durability) {
   if (!path.has_filename()) return writeFailure(platformText(EISDIR));
   if (auto refused = nameRefusal(path)) return writeFailure(std::move(*refused));
 

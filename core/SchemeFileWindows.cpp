@@ -210,8 +210,8 @@ std::optional<std::string> nameRefusal(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
-WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
-                            Durability durability) {
+WriteResult schemefile::writeFile(const std::filesystem::path& path, const SchemeRecord& record,
+                                  Durability durability) {
   if (!path.has_filename()) return writeFailure(kErrorDirectoryNotSupported);
   // Checked before anything is made: through \\?\ Windows would create "con.wsc" or
   // "name." as they are, files its other programs cannot open.

@@ -506,6 +506,44 @@ INSTANTIATE_TEST_SUITE_P(Durabilities, WriteSchemeFileTest,
                                                                                 : "Fast");
                          });
 
+// A write killed part-way leaves its temporary file behind. The next write into that folder
+// removes those older than ten minutes, and nothing else: a younger one may belong to a
+// write under way.
+TEST(WriteSchemeFileLeftovers, TheNextWriteRemovesOldOnesOnly) {
+  testsupport::TempDir dir;
+  namespace fs = std::filesystem;
+  const auto now = fs::file_time_type::clock::now();
+  auto make = [&](const char* name, std::chrono::minutes age) {
+    writeRaw(dir / name, image(100));
+    fs::last_write_time(dir / name, now - age);
+  };
+  make(".zarvel-abc123.tmp", std::chrono::minutes(11));
+  make(".zarvel-.tmp", std::chrono::minutes(60 * 24));
+  make(".zarvel-young1.tmp", std::chrono::minutes(9));
+  make(".zarvel-abc123.tmp.wsc", std::chrono::minutes(11));
+  make("zarvel-abc123.tmp", std::chrono::minutes(11));
+  make("mine.wsc", std::chrono::minutes(11));
+  fs::create_directory(dir / ".zarvel-folder.tmp");
+  fs::last_write_time(dir / ".zarvel-folder.tmp", now - std::chrono::minutes(11));
+#ifndef _WIN32
+  testsupport::TempDir elsewhere;
+  make("target", std::chrono::minutes(11));
+  fs::rename(dir / "target", elsewhere / "target");
+  fs::create_symlink(elsewhere / "target", dir / ".zarvel-link.tmp");
+#endif
+
+  ASSERT_TRUE(writeSchemeFile(dir / "new.wsc", patternRecord(), Durability::Fast));
+
+  std::vector<std::string> expected = {
+      ".zarvel-abc123.tmp.wsc", ".zarvel-folder.tmp", ".zarvel-young1.tmp", "mine.wsc", "new.wsc",
+      "zarvel-abc123.tmp"};
+#ifndef _WIN32
+  expected.insert(expected.begin() + 2, ".zarvel-link.tmp");
+  EXPECT_TRUE(fs::exists(elsewhere / "target"));
+#endif
+  EXPECT_EQ(dir.names(), expected);
+}
+
 struct WriteFailureRow {
   const char* name;
   std::string target;  // relative to the test folder
