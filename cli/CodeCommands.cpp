@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvel team
 
 #include <string>
+#include <system_error>
 
 #include "cli/Commands.h"
 #include "cli/SchemeInput.h"
@@ -47,7 +48,12 @@ int runBuild(const BuildOptions& options, Console& console, const fs::path& prog
   const fs::path out =
       options.out.value_or(programFolder / "User" / "Schemes" /
                            pathFromUtf8(modSchemes::SchemeFingerprint(record) + ".wsc"));
-  const auto written = modSchemes::writeSchemeFile(out, record, modSchemes::Durability::Flushed);
+  // A new file can be built again from its input at will, as a generated one can be rolled
+  // again; one that replaces a file the user had is on disk before the old one goes.
+  std::error_code ec;
+  const bool replaces = fs::exists(fs::symlink_status(out, ec));
+  const auto written = modSchemes::writeSchemeFile(
+      out, record, replaces ? modSchemes::Durability::Flushed : modSchemes::Durability::Fast);
   if (!written) {
     console.err << "zarvel-cli: cannot write " << utf8Of(out) << ": " << written.error << '\n';
     return kExitFailed;

@@ -75,18 +75,17 @@ int runPrune(const PruneOptions& options, Console& console) {
     const std::string fingerprint = generatedFingerprint(utf8Of(name));
     if (fingerprint.empty()) continue;
     // A generated name is not enough: a scheme edited since is the player's own.
-    const auto scheme = modSchemes::readSchemeFile(entry->path());
-    if (!scheme.record) {
-      if (!scheme.detail.empty()) {
+    const auto scheme = modSchemes::readListedSchemeFile(entry->path());
+    if (!scheme.read.record) {
+      if (!scheme.read.detail.empty()) {
         // Not read, so not known to be generated: it stays, and the run says so.
-        reportUnread(console, entry->path(), scheme);
+        reportUnread(console, entry->path(), scheme.read);
         exitCode = kExitFailed;
       }
       continue;
     }
-    if (modSchemes::SchemeFingerprint(*scheme.record) != fingerprint) continue;
-    const auto written = entry->last_write_time(ignored);
-    if (!ignored) generated.push_back({entry->path(), written});
+    if (modSchemes::SchemeFingerprint(*scheme.read.record) != fingerprint) continue;
+    generated.push_back({entry->path(), scheme.written});
   }
   if (error) {
     console.err << "zarvel-cli: cannot read " << utf8Of(options.folder) << ": " << error.message()

@@ -203,6 +203,18 @@ ReadResult readSchemeFile(const std::filesystem::path& path) {
   return parseSchemeImage(std::span<const std::uint8_t>(buffer.data(), total));
 }
 
+// Windows lists no folder fast enough to matter beside its file calls: the plain read,
+// and the time asked for after.
+ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path) {
+  ListedSchemeFile listed{readSchemeFile(path), {}};
+  if (listed.read.record) {
+    std::error_code error;
+    listed.written = std::filesystem::last_write_time(path, error);
+    if (error) listed.read = failure(ReadError::CannotRead, error.message());
+  }
+  return listed;
+}
+
 std::optional<std::string> nameRefusal(const std::filesystem::path& path) {
   if (holdsNul(path) || windowsNameProblem(path.filename().native())) {
     return windowsErrorText(ERROR_INVALID_NAME);

@@ -76,14 +76,11 @@ class Prune : public testing::Test {
     edited[modSchemes::Field::TurnTime] ^= 1;
     std::string lower = print;
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    const std::vector<std::pair<std::string, std::string>> others = {
+    std::vector<std::pair<std::string, std::string>> others = {
         {"~D_" + print + ".wsc", bytesOf(edited)},  // generated, then edited
-        {"~d_" + print + ".wsc", bytesOf(theirs)},
-        {"~D_" + lower + ".wsc", bytesOf(theirs)},
         {"~X_" + print + ".wsc", bytesOf(theirs)},
         {"~DOO_" + print + ".wsc", bytesOf(theirs)},
         {"D_" + print + ".wsc", bytesOf(theirs)},
-        {"~D_" + print + ".WSC", bytesOf(theirs)},
         {"~D_" + print + ".wsc.bak", bytesOf(theirs)},
         {"~W_" + print + "0.wsc", bytesOf(theirs)},
         {print + ".wsc", bytesOf(theirs)},
@@ -93,6 +90,12 @@ class Prune : public testing::Test {
         {".zarvel-young.tmp", "a save under way"},
         {"zarvel-abc.tmp", "not ours"},
     };
+#ifndef _WIN32
+    // Windows takes these as the edited one's own name, which they are there.
+    others.insert(others.end(), {{"~d_" + print + ".wsc", bytesOf(theirs)},
+                                 {"~D_" + lower + ".wsc", bytesOf(theirs)},
+                                 {"~D_" + print + ".WSC", bytesOf(theirs)}});
+#endif
     for (const auto& [name, content] : others) {
       writeBytes(dir / name, content);
       fs::last_write_time(dir / name, now - std::chrono::hours(100));
