@@ -105,6 +105,8 @@ int runPrune(const PruneOptions& options, Console& console) {
   std::size_t removedSchemes = 0;
   std::size_t removedLeftovers = 0;
   for (std::size_t i = 0; i < doomed.size(); ++i) {
+    // When the list cannot be written, the rest stays: no more goes untold.
+    if (!console.out) break;
     const bool leftover = i >= doomed.size() - leftovers.size();
     if (!options.dryRun && !fs::remove(doomed[i], error)) {
       console.err << "zarvel-cli: cannot remove " << utf8Of(doomed[i]) << ": "

@@ -222,8 +222,12 @@ std::optional<std::string> nameRefusal(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
-WriteResult schemefile::writeFile(const std::filesystem::path& path, const SchemeRecord& record,
-                                  Durability durability) {
+namespace {
+
+// Here rather than in schemefile::writeFile, where the failure from a text would hide the
+// one from an error code.
+WriteResult writeHere(const std::filesystem::path& path, const SchemeRecord& record,
+                      Durability durability) {
   if (!path.has_filename()) return writeFailure(kErrorDirectoryNotSupported);
   // Checked before anything is made: through \\?\ Windows would create "con.wsc" or
   // "name." as they are, files its other programs cannot open.
@@ -262,6 +266,13 @@ WriteResult schemefile::writeFile(const std::filesystem::path& path, const Schem
   WriteResult result = moveIntoPlace(temp, target, through);
   if (!result) return abandon(std::move(result));
   return result;
+}
+
+}  // namespace
+
+WriteResult schemefile::writeFile(const std::filesystem::path& path, const SchemeRecord& record,
+                                  Durability durability) {
+  return writeHere(path, record, durability);
 }
 
 }  // namespace modSchemes

@@ -13,6 +13,7 @@
 #include "core/Fingerprint.h"
 #include "core/SchemeCode.h"
 #include "core/SchemeFile.h"
+#include "core/SchemeJson.h"
 #include "support/SampleRecords.h"
 #include "support/TempDir.h"
 
@@ -297,8 +298,9 @@ TEST_F(Diff, ExitsZeroWhenTheSameAndNamesEachDifference) {
 
   run = runCli({"diff", "--json", at("a.wsc"), at("a copy.wsc")});
   EXPECT_EQ(run.exitCode, kExitSame);
-  EXPECT_EQ(run.out, "{\n  \"from\": \"" + at("a.wsc") + "\",\n  \"to\": \"" + at("a copy.wsc") +
-                         "\",\n  \"same\": true,\n  \"changes\": []\n}\n");
+  EXPECT_EQ(run.out, "{\n  \"from\": " + modSchemes::jsonString(at("a.wsc")) +
+                         ",\n  \"to\": " + modSchemes::jsonString(at("a copy.wsc")) +
+                         ",\n  \"same\": true,\n  \"changes\": []\n}\n");
 }
 
 // A version-1 file and the same scheme saved again differ in what saving changes.

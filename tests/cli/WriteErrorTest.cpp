@@ -104,6 +104,27 @@ TEST(WriteError, AFailedCommandStaysFailedAndSaysBoth) {
   EXPECT_NE(err.str().find("zarvel-cli: write error\n"), std::string::npos) << err.str();
 }
 
+// prune tells each file it removes: once a line about one cannot be written, it stops and
+// removes no more.
+TEST(WriteError, PruneStopsAtTheFirstRemovalItCannotTell) {
+  testsupport::TempDir dir;
+  std::ostringstream ignored;
+  zarvelcli::Console quiet{ignored, ignored, false};
+  const std::vector<std::string> generate = {"generate", "--count",       "5", "--seed", "3",
+                                             "--out",    utf8(dir.path())};
+  ASSERT_EQ(zarvelcli::run(generate, quiet, dir.path()), 0);
+  const auto before = dir.names();
+
+  RefusingBuffer refusing;
+  std::ostream out(&refusing);
+  std::ostringstream err;
+  zarvelcli::Console console{out, err, false};
+  const std::vector<std::string> prune = {"prune", utf8(dir.path()), "--keep", "0"};
+  EXPECT_EQ(zarvelcli::run(prune, console, dir.path()), 1);
+  EXPECT_EQ(err.str(), "zarvel-cli: write error\n");
+  EXPECT_EQ(dir.names().size(), before.size() - 1);
+}
+
 #ifndef _WIN32
 
 enum class Stdout { DevFull, Closed };

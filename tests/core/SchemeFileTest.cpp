@@ -550,8 +550,9 @@ TEST(WriteSchemeFileLeftovers, TheNextWriteRemovesOldOnesOnly) {
   make("zarvel-abc123.tmp", std::chrono::minutes(11));
   make("mine.wsc", std::chrono::minutes(11));
   fs::create_directory(dir / ".zarvel-folder.tmp");
-  fs::last_write_time(dir / ".zarvel-folder.tmp", now - std::chrono::minutes(11));
 #ifndef _WIN32
+  // Wine sets no folder's time.
+  fs::last_write_time(dir / ".zarvel-folder.tmp", now - std::chrono::minutes(11));
   testsupport::TempDir elsewhere;
   make("target", std::chrono::minutes(11));
   fs::rename(dir / "target", elsewhere / "target");
