@@ -31,12 +31,14 @@ hyperfine -N --warmup 20 --runs 500 --style basic --prepare "rm -f $work/out.wsc
   -n code "$cli code $scheme" \
   -n "build from code" "$cli build $code -o $work/out.wsc" \
   -n "build from JSON" "$cli build $work/scheme.json -o $work/out.wsc"
-awk -F, 'NR > 1 { gsub(/"/, "", $1); mean[$1] = $2 }
+# Wall time, and the processor time (user + system) that a busy machine leaves alone.
+awk -F, 'NR > 1 { gsub(/"/, "", $1); mean[$1] = $2; cpu[$1] = $5 + $6 }
   END {
     for (name in mean) if (name != "show")
-      printf "%-16s %.2f ms, %.2f of show (target <= 1)\n", name, mean[name] * 1000,
-             mean[name] / mean["show"]
-    printf "%-16s %.2f ms\n", "show", mean["show"] * 1000
+      printf "%-16s %.2f ms (cpu %.2f ms), %.2f of show (cpu %.2f; target <= 1)\n", name,
+             mean[name] * 1000, cpu[name] * 1000, mean[name] / mean["show"],
+             cpu[name] / cpu["show"]
+    printf "%-16s %.2f ms (cpu %.2f ms)\n", "show", mean["show"] * 1000, cpu["show"] * 1000
   }' per-file.csv
 
 mkdir master
@@ -49,11 +51,12 @@ hyperfine --warmup 1 --runs 5 --style basic \
   -n "ls -l" "ls -l $work/folder >/dev/null" \
   -n "prune --dry-run" "$cli prune $work/folder --keep 1000 --dry-run >/dev/null" \
   -n prune "$cli prune $work/folder --keep 1000 >/dev/null"
-awk -F, 'NR > 1 { gsub(/"/, "", $1); mean[$1] = $2 }
+awk -F, 'NR > 1 { gsub(/"/, "", $1); mean[$1] = $2; cpu[$1] = $5 + $6 }
   END {
-    printf "ls -l:           %.2f s\n", mean["ls -l"]
-    printf "prune --dry-run: %.2f s, %.2f of ls -l\n", mean["prune --dry-run"],
-           mean["prune --dry-run"] / mean["ls -l"]
-    printf "prune:           %.2f s, %.2f of ls -l (target <= 1)\n", mean["prune"],
-           mean["prune"] / mean["ls -l"]
+    printf "ls -l:           %.2f s (cpu %.2f s)\n", mean["ls -l"], cpu["ls -l"]
+    printf "prune --dry-run: %.2f s (cpu %.2f s), %.2f of ls -l (cpu %.2f)\n",
+           mean["prune --dry-run"], cpu["prune --dry-run"],
+           mean["prune --dry-run"] / mean["ls -l"], cpu["prune --dry-run"] / cpu["ls -l"]
+    printf "prune:           %.2f s (cpu %.2f s), %.2f of ls -l (cpu %.2f; target <= 1)\n",
+           mean["prune"], cpu["prune"], mean["prune"] / mean["ls -l"], cpu["prune"] / cpu["ls -l"]
   }' prune.csv

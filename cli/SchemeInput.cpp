@@ -91,13 +91,19 @@ LoadedScheme loadScheme(const SchemeInput& input, Console& console) {
   if (modSchemes::looksLikeSchemeCode(input) && !fs::exists(fs::symlink_status(path, ec))) {
     return loaded(modSchemes::decodeSchemeCode(input), {});
   }
-  const auto file = modSchemes::readSchemeFile(path);
-  if (file.record) return LoadedScheme{file.record, {}, input};
-  if (file.error == modSchemes::ReadError::NotRegularFile ||
-      file.error == modSchemes::ReadError::CannotRead) {
-    return refused(readErrorText(file), input);
+  // A regular file of any other length is no scheme image: it is read once, as text. What
+  // has no size (no file, a folder, a device) gets readSchemeFile's own words.
+  const auto size = fs::file_size(path, ec);
+  modSchemes::ReadResult file{std::nullopt, modSchemes::ReadError::WrongLength, {}};
+  if (ec || size == modSchemes::kSchemeSize || size == modSchemes::kVersion1Size) {
+    file = modSchemes::readSchemeFile(path);
+    if (file.record) return LoadedScheme{file.record, {}, input};
+    if (file.error == modSchemes::ReadError::NotRegularFile ||
+        file.error == modSchemes::ReadError::CannotRead) {
+      return refused(readErrorText(file), input);
+    }
   }
-  // Read, but no scheme image: the text of a code or JSON, perhaps.
+  // No scheme image: the text of a code or JSON, perhaps.
   std::ifstream stream(path, std::ios::binary);
   if (!stream) return refused("cannot be read", input);
   const Content content = readAll(stream);
