@@ -26,6 +26,8 @@ struct CommandSyntax {
   std::vector<OptionSyntax> options;
   std::size_t minFiles;
   std::size_t maxFiles;
+  std::string_view files = "a file";  // what the words are, for "needs ..." and "takes ..."
+  std::string_view atMost = "one file";
 };
 
 constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
@@ -44,6 +46,10 @@ const std::vector<CommandSyntax>& commandSyntaxes() {
       {"check", {}, 1, kAnyNumber},
       {"fix", {{"-o", true}}, 1, 1},
       {"show", {{"--json", false}}, 1, 1},
+      {"code", {}, 1, kAnyNumber},
+      {"build", {{"-o", true}}, 1, 1, "an input", "one input"},
+      {"diff", {{"--json", false}}, 2, 2, "two schemes", "two schemes"},
+      {"prune", {{"--keep", true}, {"--dry-run", false}}, 1, 1, "a folder", "one folder"},
   };
   return syntaxes;
 }
@@ -106,12 +112,44 @@ ParsedArguments buildGenerate(const Words& words) {
   return ParsedArguments{Command{options}, {}};
 }
 
+ParsedArguments buildPrune(const Words& words) {
+  PruneOptions options{words.files.front()};
+  const auto keep = words.options.find("--keep");
+  if (keep == words.options.end()) return failure("prune needs --keep N");
+  const auto count = parseUnsigned32(keep->second);
+  if (!count) {
+    return failure("--keep takes a whole number from 0 to 4294967295, not \"" + keep->second +
+                   "\"");
+  }
+  options.keep = *count;
+  options.dryRun = words.options.contains("--dry-run");
+  return ParsedArguments{Command{options}, {}};
+}
+
 ParsedArguments buildCommand(std::string_view name, Words words) {
   if (name == "generate") return buildGenerate(words);
   if (name == "fingerprint") {
     return ParsedArguments{Command{FingerprintOptions{std::move(words.files)}}, {}};
   }
   if (name == "check") return ParsedArguments{Command{CheckOptions{std::move(words.files)}}, {}};
+  if (name == "code") {
+    CodeOptions options;
+    for (const auto& file : words.files) options.inputs.push_back(utf8Of(file));
+    return ParsedArguments{Command{options}, {}};
+  }
+  if (name == "build") {
+    BuildOptions options{utf8Of(words.files.front()), std::nullopt};
+    if (const auto out = words.options.find("-o"); out != words.options.end()) {
+      options.out = pathFromUtf8(out->second);
+    }
+    return ParsedArguments{Command{options}, {}};
+  }
+  if (name == "diff") {
+    return ParsedArguments{Command{DiffOptions{utf8Of(words.files[0]), utf8Of(words.files[1]),
+                                               words.options.contains("--json")}},
+                           {}};
+  }
+  if (name == "prune") return buildPrune(words);
   if (name == "fix") {
     FixOptions options{words.files.front(), std::nullopt};
     if (const auto out = words.options.find("-o"); out != words.options.end()) {
@@ -171,11 +209,11 @@ ParsedArguments parseArguments(std::span<const std::string> args) {
   }
 
   if (words.files.size() < syntax->minFiles) {
-    return failure(std::string(syntax->name) + " needs a file");
+    return failure(std::string(syntax->name) + " needs " + std::string(syntax->files));
   }
   if (words.files.size() > syntax->maxFiles) {
-    return failure(syntax->maxFiles == 0 ? std::string(syntax->name) + " takes no files"
-                                         : std::string(syntax->name) + " takes one file");
+    return failure(std::string(syntax->name) + " takes " +
+                   (syntax->maxFiles == 0 ? std::string("no files") : std::string(syntax->atMost)));
   }
   return buildCommand(syntax->name, std::move(words));
 }
@@ -198,7 +236,26 @@ std::string_view usageText() {
          "      Write the fixed version-2 scheme to OUT (default: FILE itself).\n"
          "  show FILE [--json]\n"
          "      Print every field by name and the weapon table.\n"
+         "  code INPUT...\n"
+         "      Print the scheme code of each: one line of letters, digits, - and _\n"
+         "      that carries every byte of the scheme, for chats and wikis.\n"
+         "  build INPUT [-o OUT]\n"
+         "      Write the scheme that INPUT holds as a version-2 file, to OUT or else\n"
+         "      into User/Schemes beside this program, named by its fingerprint.\n"
+         "      A JSON field left out keeps the editor's start value. Nothing is\n"
+         "      written when INPUT is refused.\n"
+         "  diff A B [--json]\n"
+         "      Print each value that differs between two schemes, by name:\n"
+         "      \"Bazooka amount  3 -> 10\". Exit status 0 same, 1 different, 2 trouble.\n"
+         "  prune DIR --keep N [--dry-run]\n"
+         "      Keep the newest N schemes that Zarvel generated in DIR and remove the\n"
+         "      others, with temporary files that a killed save left over ten minutes\n"
+         "      ago. A generated scheme is named ~ + mode letters + _ + fingerprint +\n"
+         "      .wsc and still holds that fingerprint; no other file is touched.\n"
+         "      --dry-run tells what would go and removes nothing.\n"
          "\n"
+         "An INPUT is a scheme file, a file holding a scheme code or the JSON of\n"
+         "show --json, a scheme code itself, or - for standard input.\n"
          "Options may also be written --name=value; after -- every word is a file.\n"
          "Exit status: 0 done, 1 a file failed, 2 bad arguments.\n";
 }

@@ -44,8 +44,34 @@ struct ShowOptions {
   bool json = false;
 };
 
-using Command = std::variant<HelpRequest, GenerateOptions, FingerprintOptions, CheckOptions,
-                             FixOptions, ShowOptions>;
+// Where a scheme comes from, as typed (UTF-8): a scheme file, a file holding a scheme code
+// or the JSON of show --json, "-" for standard input, or a scheme code itself.
+using SchemeInput = std::string;
+
+struct CodeOptions {
+  std::vector<SchemeInput> inputs;
+};
+
+struct BuildOptions {
+  SchemeInput input;
+  std::optional<std::filesystem::path> out;  // User/Schemes beside the program when absent
+};
+
+struct DiffOptions {
+  SchemeInput from;
+  SchemeInput to;
+  bool json = false;
+};
+
+struct PruneOptions {
+  std::filesystem::path folder;
+  std::uint32_t keep = 0;
+  bool dryRun = false;
+};
+
+using Command =
+    std::variant<HelpRequest, GenerateOptions, FingerprintOptions, CheckOptions, FixOptions,
+                 ShowOptions, CodeOptions, BuildOptions, DiffOptions, PruneOptions>;
 
 struct ParsedArguments {
   std::optional<Command> command;  // set exactly when error is empty

@@ -39,10 +39,17 @@ int run(std::span<const std::string> args, Console& console,
           [&](const CheckOptions& o) { return runCheck(o, console); },
           [&](const FixOptions& o) { return runFix(o, console); },
           [&](const ShowOptions& o) { return runShow(o, console); },
+          [&](const CodeOptions& o) { return runCode(o, console); },
+          [&](const BuildOptions& o) { return runBuild(o, console, programFolder); },
+          [&](const DiffOptions& o) { return runDiff(o, console); },
+          [&](const PruneOptions& o) { return runPrune(o, console); },
       },
       *parsed.command);
-  // Results that did not reach their reader are a failure, whatever the command did.
-  if (!flushResults(console.out, console.err)) return kExitFailed;
+  // Results that did not reach their reader are a failure, whatever the command did; for
+  // diff, whose 1 means "different", trouble.
+  if (!flushResults(console.out, console.err)) {
+    return std::holds_alternative<DiffOptions>(*parsed.command) ? kExitTrouble : kExitFailed;
+  }
   return status;
 }
 

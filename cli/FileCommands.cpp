@@ -21,7 +21,8 @@ bool isVerdict(ReadError error) {
          error == ReadError::BadVersion;
 }
 
-// Why a file was not taken, in a few words.
+}  // namespace
+
 std::string readErrorText(const modSchemes::ReadResult& result) {
   switch (result.error) {
     case ReadError::None:
@@ -39,6 +40,8 @@ std::string readErrorText(const modSchemes::ReadResult& result) {
   }
   return {};
 }
+
+namespace {
 
 std::string valuesText(int count) {
   if (count == 0) return "nothing to fix";

@@ -12,7 +12,8 @@
 namespace zarvelcli {
 
 // The process's own streams, set up for the commands' bytes: on Windows the console shows
-// UTF-8 and nothing turns "\n" into "\r\n", so output matches Linux byte for byte. The
+// UTF-8 and nothing turns "\n" into "\r\n", so output matches Linux byte for byte, and
+// standard input is read as the bytes it is. The
 // console's code page is given back at the end. Results go through a CheckedOutput, so a
 // write that fails is seen and told. On Unix a standard stream the process was started
 // without (">&-") is taken by /dev/null opened read-only: writes to it still fail, as to

@@ -37,7 +37,7 @@ const bool kStandInsReady = [] {
 ProcessConsole::ProcessConsole()
     : outBuffer_(stdout),
       out_(&outBuffer_),
-      console_{out_, std::cerr, kStandInsReady && ::isatty(STDERR_FILENO) == 1} {
+      console_{out_, std::cerr, kStandInsReady && ::isatty(STDERR_FILENO) == 1, &std::cin} {
   // CheckedOutput keeps the buffer: each of its writes meets the system at once.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
 }

@@ -21,10 +21,12 @@ bool errIsTerminal() { return ::_isatty(::_fileno(stderr)) != 0; }
 }  // namespace
 
 ProcessConsole::ProcessConsole()
-    : outBuffer_(stdout), out_(&outBuffer_), console_{out_, std::cerr, errIsTerminal()} {
+    : outBuffer_(stdout), out_(&outBuffer_), console_{out_, std::cerr, errIsTerminal(), &std::cin} {
   // CheckedOutput keeps the buffer: each of its writes meets the system at once.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   ::_setmode(::_fileno(stdout), _O_BINARY);
+  // A scheme file piped in arrives whole: no CR LF turned into LF, no stop at a ^Z byte.
+  ::_setmode(::_fileno(stdin), _O_BINARY);
   ::_setmode(::_fileno(stderr), _O_BINARY);
   // Without a console the answer is 0: nothing to set, nothing to give back.
   const unsigned current = ::GetConsoleOutputCP();

@@ -8,7 +8,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
+#include <set>
 #include <string>
+#include <system_error>
 
 #include "core/SchemeFileParts.h"
 #include "core/SplitMix.h"
@@ -57,7 +60,52 @@ std::filesystem::path tempPathBeside(const std::filesystem::path& target, int at
          (".zarvel-" + (attempt == 0 ? processSuffix : uniqueSuffix()) + ".tmp");
 }
 
+namespace {
+
+// Removes the leftovers in a folder, unless this run has looked there already. Nothing
+// here can fail the write: a leftover that stays costs a little room, nothing more.
+void sweepLeftoversOnce(const std::filesystem::path& folder) {
+  static std::mutex mutex;
+  static std::set<std::filesystem::path> swept;
+  const std::filesystem::path key = (folder.empty() ? "." : folder).lexically_normal();
+  {
+    const std::lock_guard lock(mutex);
+    if (!swept.insert(key).second) return;
+  }
+  std::error_code error;
+  std::filesystem::directory_iterator entries(key, error);
+  if (error) return;
+  const auto oldest = std::filesystem::file_time_type::clock::now() - kLeftoverAge;
+  for (const auto& entry : entries) {
+    if (!isLeftoverTempName(entry.path().filename())) continue;
+    std::error_code ignored;
+    // A link or a folder of that name is none of ours.
+    if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
+    const auto written = entry.last_write_time(ignored);
+    if (!ignored && written < oldest) std::filesystem::remove(entry.path(), ignored);
+  }
+}
+
+}  // namespace
+
 }  // namespace schemefile
+
+bool isLeftoverTempName(const std::filesystem::path& fileName) {
+  const auto& name = fileName.native();
+  using Char = std::filesystem::path::value_type;
+  constexpr Char kHead[] = {'.', 'z', 'a', 'r', 'v', 'e', 'l', '-'};
+  constexpr Char kTail[] = {'.', 't', 'm', 'p'};
+  return name.size() >= std::size(kHead) + std::size(kTail) &&
+         std::equal(std::begin(kHead), std::end(kHead), name.begin()) &&
+         std::equal(std::begin(kTail), std::end(kTail), name.end() - std::size(kTail));
+}
+
+WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
+                            Durability durability) {
+  WriteResult result = schemefile::writeFile(path, record, durability);
+  schemefile::sweepLeftoversOnce(path.parent_path());
+  return result;
+}
 
 ReadResult parseSchemeImage(std::span<const std::uint8_t> image) {
   if (image.size() != kSchemeSize && image.size() != kVersion1Size) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,6 +38,16 @@ struct ReadResult {
 // file is opened, without blocking, and never more than 298 bytes are read.
 [[nodiscard]] ReadResult readSchemeFile(const std::filesystem::path& path);
 
+// readSchemeFile for a file that a folder's listing has shown as a regular one, with the
+// time it was last written: for going through thousands of schemes, it asks the system as
+// little as it can (on Linux: open, fstat, one read, close). A file swapped for anything
+// else since the listing is still not read.
+struct ListedSchemeFile {
+  ReadResult read;
+  std::filesystem::file_time_type written{};  // set when read.error is None
+};
+[[nodiscard]] ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path);
+
 // A user's own save is flushed to disk before it replaces the old file; a
 // generated scheme, which can be rolled again, is not.
 enum class Durability { Flushed, Fast };
@@ -64,7 +75,18 @@ struct WriteResult {
 // fails with the new file in place, and says so. On Windows a file another program holds
 // for a moment is waited for, and a name Windows cannot hold (windowsNameProblem) is
 // refused before anything is made.
+// The first write into a folder in a run, whatever its outcome, also removes the temporary
+// files older than kLeftoverAge that writes killed part-way left there; later writes into
+// that folder do not look again, so that a stream of writes pays for one listing.
 [[nodiscard]] WriteResult writeSchemeFile(const std::filesystem::path& path,
                                           const SchemeRecord& record, Durability durability);
+
+// The name of a temporary file that a write leaves behind only when it is killed part-way:
+// ".zarvel-" ... ".tmp".
+bool isLeftoverTempName(const std::filesystem::path& fileName);
+
+// How old such a file is before it counts as left over: no write takes that long, so a
+// younger one may belong to a write under way, in this program or another.
+inline constexpr std::chrono::minutes kLeftoverAge{10};
 
 }  // namespace modSchemes

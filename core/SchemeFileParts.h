@@ -28,4 +28,8 @@ bool holdsNul(const std::filesystem::path& path);
 // file out of the game's scheme list.
 std::filesystem::path tempPathBeside(const std::filesystem::path& target, int attempt);
 
+// The system's own write: writeSchemeFile without the look for leftovers.
+[[nodiscard]] WriteResult writeFile(const std::filesystem::path& path, const SchemeRecord& record,
+                                    Durability durability);
+
 }  // namespace modSchemes::schemefile

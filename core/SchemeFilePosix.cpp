@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -186,13 +187,56 @@ ReadResult readSchemeFile(const std::filesystem::path& path) {
       std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got)));
 }
 
+ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path) {
+  if (holdsNul(path)) return {failure(ReadError::NotRegularFile)};
+  // The listing said "regular file": no stat first. O_NOFOLLOW and O_NONBLOCK keep a link or
+  // a pipe swapped in since from being followed or waited on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (isMissing(error) || error == ELOOP || error == ENXIO) {
+      return {failure(ReadError::NotRegularFile, platformText(error))};
+    }
+    return {failure(ReadError::CannotRead, platformText(error))};
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return {failure(ReadError::NotRegularFile)};
+  }
+  std::array<std::uint8_t, kReadLimit> buffer{};
+  ssize_t got = 0;
+  // One read is all when it brings the whole of what fstat saw; a file that grows meanwhile
+  // is read on to the limit as readSchemeFile reads it.
+  do {
+    got = ::read(fd, buffer.data(), buffer.size());
+  } while (got < 0 && errno == EINTR);
+  if (got >= 0 && got != info.st_size && static_cast<std::size_t>(got) < buffer.size()) {
+    const ssize_t more =
+        readUpTo(fd, buffer.data() + got, buffer.size() - static_cast<std::size_t>(got));
+    got = more < 0 ? more : got + more;
+  }
+  const int readError = errno;
+  ::close(fd);
+  if (got < 0) return {failure(ReadError::CannotRead, platformText(readError))};
+  ListedSchemeFile listed{
+      parseSchemeImage(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got))),
+      {}};
+  const auto since =
+      std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+  listed.written =
+      std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(
+          std::chrono::duration_cast<std::chrono::nanoseconds>(since)));
+  return listed;
+}
+
 std::optional<std::string> nameRefusal(const std::filesystem::path& path) {
   if (holdsNul(path)) return platformText(EINVAL);
   return std::nullopt;
 }
 
-WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
-                            Durability durability) {
+WriteResult schemefile::writeFile(const std::filesystem::path& path, const SchemeRecord& record,
+                                  Durability durability) {
   if (!path.has_filename()) return writeFailure(platformText(EISDIR));
   if (auto refused = nameRefusal(path)) return writeFailure(std::move(*refused));
 

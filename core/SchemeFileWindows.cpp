@@ -203,6 +203,18 @@ ReadResult readSchemeFile(const std::filesystem::path& path) {
   return parseSchemeImage(std::span<const std::uint8_t>(buffer.data(), total));
 }
 
+// Windows lists no folder fast enough to matter beside its file calls: the plain read,
+// and the time asked for after.
+ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path) {
+  ListedSchemeFile listed{readSchemeFile(path), {}};
+  if (listed.read.record) {
+    std::error_code error;
+    listed.written = std::filesystem::last_write_time(path, error);
+    if (error) listed.read = failure(ReadError::CannotRead, error.message());
+  }
+  return listed;
+}
+
 std::optional<std::string> nameRefusal(const std::filesystem::path& path) {
   if (holdsNul(path) || windowsNameProblem(path.filename().native())) {
     return windowsErrorText(ERROR_INVALID_NAME);
@@ -210,8 +222,12 @@ std::optional<std::string> nameRefusal(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
-WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecord& record,
-                            Durability durability) {
+namespace {
+
+// Here rather than in schemefile::writeFile, where the failure from a text would hide the
+// one from an error code.
+WriteResult writeHere(const std::filesystem::path& path, const SchemeRecord& record,
+                      Durability durability) {
   if (!path.has_filename()) return writeFailure(kErrorDirectoryNotSupported);
   // Checked before anything is made: through \\?\ Windows would create "con.wsc" or
   // "name." as they are, files its other programs cannot open.
@@ -250,6 +266,13 @@ WriteResult writeSchemeFile(const std::filesystem::path& path, const SchemeRecor
   WriteResult result = moveIntoPlace(temp, target, through);
   if (!result) return abandon(std::move(result));
   return result;
+}
+
+}  // namespace
+
+WriteResult schemefile::writeFile(const std::filesystem::path& path, const SchemeRecord& record,
+                                  Durability durability) {
+  return writeHere(path, record, durability);
 }
 
 }  // namespace modSchemes

@@ -3,6 +3,7 @@
 
 #include "core/SchemeRecord.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace modSchemes {
@@ -118,6 +119,12 @@ constexpr std::array<FieldName, 39> kNamedFields = {{
     {Field::DamageX2, "DamageX2"},
 }};
 
+constexpr std::array<FieldName, 3> kSlot45Fields = {{
+    {Field::Slot45Power, "Slot45Power"},
+    {Field::Slot45Delay, "Slot45Delay"},
+    {Field::Slot45BoxChance, "Slot45BoxChance"},
+}};
+
 constexpr std::array<std::string_view, 4> kKindTexts = {"Nothing", "Landmines", "Barels",
                                                         "Landmines and barels"};
 
@@ -138,12 +145,41 @@ void stampHeader(SchemeRecord& record) {
   record[Field::Version] = 2;
 }
 
+std::string signatureText(const SchemeRecord& record) {
+  const auto begin = record.bytes.begin();
+  if (std::all_of(begin, begin + 4, [](std::uint8_t b) { return b >= 0x20 && b < 0x7F; })) {
+    return std::string(begin, begin + 4);
+  }
+  std::string numbers;
+  for (auto at = begin; at != begin + 4; ++at) {
+    if (at != begin) numbers += ' ';
+    numbers += std::to_string(*at);
+  }
+  return numbers;
+}
+
 std::string_view slotName(int slot) {
   if (slot < kFirstSlot || slot > kLastSlot) return {};
   return kSlotNames[static_cast<std::size_t>(slot - kFirstSlot)];
 }
 
 const std::array<FieldName, 39>& namedFields() { return kNamedFields; }
+
+const std::array<FieldName, 3>& slot45Fields() { return kSlot45Fields; }
+
+std::string_view weaponColumnName(WeaponField column) {
+  switch (column) {
+    case WeaponField::Amount:
+      return "amount";
+    case WeaponField::Power:
+      return "power";
+    case WeaponField::Delay:
+      return "delay";
+    case WeaponField::BoxChance:
+      return "boxChance";
+  }
+  return {};
+}
 
 int landscapeKind(std::uint8_t byte) { return byte & 3; }
 

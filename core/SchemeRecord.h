@@ -58,6 +58,10 @@ enum class Field : std::uint16_t {
   TeamWeapons = 39,
   Superweapons = 40,
   DamageX2 = 217,  // Amount byte of slot 45
+  // Slot 45's other three bytes: no control shows them; files carry them all the same.
+  Slot45Power = 218,
+  Slot45Delay = 219,
+  Slot45BoxChance = 220,
 };
 
 // The four bytes of a weapon slot, in file order.
@@ -88,6 +92,10 @@ SchemeRecord defaultRecord();
 // Signature "SCHM" and Version 2, as every written file carries.
 void stampHeader(SchemeRecord& record);
 
+// The signature as the command line prints it: its four characters when they are
+// printable ASCII ("SCHM"), else their four numbers ("0 0 0 0").
+std::string signatureText(const SchemeRecord& record);
+
 // Weapon name of a slot 1..64; empty for slot 45 and for numbers outside 1..64.
 std::string_view slotName(int slot);
 constexpr bool isWeaponSlot(int slot) {
@@ -101,6 +109,15 @@ struct FieldName {
   std::string_view name;
 };
 const std::array<FieldName, 39>& namedFields();
+// Slot 45's bytes after DamageX2, which no control shows, by the names the command line
+// gives them ("Slot45Power", "Slot45Delay", "Slot45BoxChance").
+const std::array<FieldName, 3>& slot45Fields();
+
+// A weapon column by the name the command line gives it: "amount", "power", "delay",
+// "boxChance".
+std::string_view weaponColumnName(WeaponField column);
+inline constexpr std::array<WeaponField, 4> kWeaponFields = {
+    WeaponField::Amount, WeaponField::Power, WeaponField::Delay, WeaponField::BoxChance};
 
 // Landscape objects: kind in bits 0-1, amount code above.
 inline constexpr std::uint8_t kLandscapeMin = 12;

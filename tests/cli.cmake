@@ -10,10 +10,19 @@ zarvel_add_test(zarvel_cli_tests
     ${CMAKE_CURRENT_LIST_DIR}/cli/ProgramFolderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/BinaryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/WriteErrorTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/CodeCommandsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/PruneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/RunProgram.cpp
   LIBS zarvel_cli_lib)
 target_compile_definitions(zarvel_cli_tests PRIVATE ZARVEL_CLI_PATH="$<TARGET_FILE:zarvel-cli>")
 add_dependencies(zarvel_cli_tests zarvel-cli)
+
+if(NOT CMAKE_CROSSCOMPILING)
+  # The README's git set-up, in a temporary repository.
+  add_test(NAME cli_git_textconv
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cli/git_textconv_test.sh $<TARGET_FILE:zarvel-cli>)
+  set_tests_properties(cli_git_textconv PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()
 
 # The Windows build under Wine against the Linux build: same files, same fingerprints.
 set(ZARVEL_LINUX_CLI "" CACHE FILEPATH "A Linux build's zarvel-cli, to compare the Windows build with")

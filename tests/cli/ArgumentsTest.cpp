@@ -55,7 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"check_without_files", {"check"}, "check needs a file"},
         BadRow{"fix_without_file", {"fix", "-o", "out.wsc"}, "fix needs a file"},
         BadRow{"fix_two_files", {"fix", "a.wsc", "b.wsc"}, "fix takes one file"},
-        BadRow{"show_two_files", {"show", "a.wsc", "b.wsc", "--json"}, "show takes one file"}),
+        BadRow{"show_two_files", {"show", "a.wsc", "b.wsc", "--json"}, "show takes one file"},
+        BadRow{"code_without_files", {"code"}, "code needs a file"},
+        BadRow{"build_without_input", {"build", "-o", "x.wsc"}, "build needs an input"},
+        BadRow{"build_two_inputs", {"build", "a.json", "b.json"}, "build takes one input"},
+        BadRow{"diff_one_scheme", {"diff", "a.wsc"}, "diff needs two schemes"},
+        BadRow{"diff_three_schemes", {"diff", "a", "b", "c"}, "diff takes two schemes"},
+        BadRow{"prune_without_keep", {"prune", "dir"}, "prune needs --keep N"},
+        BadRow{"prune_keep_negative", {"prune", "dir", "--keep", "-1"}, "--keep takes"},
+        BadRow{"prune_keep_not_a_number", {"prune", "dir", "--keep=all"}, "--keep takes"},
+        BadRow{"prune_without_folder", {"prune", "--keep", "3"}, "prune needs a folder"},
+        BadRow{"prune_two_folders", {"prune", "a", "b", "--keep", "3"}, "prune takes one folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Arguments, HelpGoesToStdoutWithExitZero) {
@@ -117,6 +127,28 @@ TEST(Arguments, FileCommands) {
 
   EXPECT_TRUE(parsedAs<ShowOptions>({"show", "--json", "a.wsc"}).json);
   EXPECT_FALSE(parsedAs<ShowOptions>({"show", "a.wsc"}).json);
+}
+
+TEST(Arguments, SchemeCommands) {
+  EXPECT_EQ(parsedAs<CodeOptions>({"code", "a.wsc", "-", "WSC1-x"}).inputs,
+            (std::vector<std::string>{"a.wsc", "-", "WSC1-x"}));
+
+  const auto build = parsedAs<BuildOptions>({"build", "-", "-o", "Схема.wsc"});
+  EXPECT_EQ(build.input, "-");
+  EXPECT_EQ(build.out, std::filesystem::path(u8"Схема.wsc"));
+  EXPECT_FALSE(parsedAs<BuildOptions>({"build", "a.json"}).out);
+
+  const auto diff = parsedAs<DiffOptions>({"diff", "--json", "a.wsc", "-"});
+  EXPECT_EQ(diff.from, "a.wsc");
+  EXPECT_EQ(diff.to, "-");
+  EXPECT_TRUE(diff.json);
+  EXPECT_FALSE(parsedAs<DiffOptions>({"diff", "a", "b"}).json);
+
+  const auto prune = parsedAs<PruneOptions>({"prune", "dir", "--keep=0", "--dry-run"});
+  EXPECT_EQ(prune.folder, "dir");
+  EXPECT_EQ(prune.keep, 0u);
+  EXPECT_TRUE(prune.dryRun);
+  EXPECT_FALSE(parsedAs<PruneOptions>({"prune", "--keep", "4294967295", "dir"}).dryRun);
 }
 
 // Words arrive as UTF-8 on every system; on Windows a path from a plain string would be read

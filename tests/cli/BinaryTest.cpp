@@ -25,8 +25,25 @@ using testsupport::utf8;
 const fs::path kProgram = ZARVEL_CLI_PATH;
 
 // The built program started from dir, as a shell would start it by its full name.
-ProgramRun runProgram(const std::vector<std::string>& args, const testsupport::TempDir& dir) {
-  return testsupport::runProgram(kProgram, utf8(kProgram), args, dir.path(), dir.path());
+ProgramRun runProgram(const std::vector<std::string>& args, const testsupport::TempDir& dir,
+                      const fs::path& input = {}) {
+  return testsupport::runProgram(kProgram, utf8(kProgram), args, dir.path(), dir.path(), input);
+}
+
+std::string fileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string withCrLf(const std::string& text) {
+  std::string crlf;
+  for (const char ch : text) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  return crlf;
 }
 
 std::size_t entries(const fs::path& folder) {
@@ -110,6 +127,38 @@ TEST(Binary, NamesOutsideAsciiRoundTrip) {
   run = runProgram({"show", "Нет.wsc"}, dir);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err.rfind("zarvel-cli: Нет.wsc: ", 0), 0u) << run.err;
+}
+
+// Standard input is taken as its bytes: a code and JSON saved with CR LF line ends, and a
+// scheme file itself, whose bytes hold CR LF pairs and the ^Z that ends text on Windows.
+TEST(Binary, StandardInputComesInWhole) {
+  testsupport::TempDir dir;
+  modSchemes::SchemeRecord record = modSchemes::defaultRecord();
+  modSchemes::stampHeader(record);
+  for (std::size_t i = 5; i < modSchemes::kSchemeSize; ++i) {
+    record[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 0x1A : i % 3 == 1 ? '\r' : '\n');
+  }
+  const std::string scheme(record.bytes.begin(), record.bytes.end());
+  writeFile(dir / "scheme.wsc", scheme);
+
+  const auto code = runProgram({"code", "scheme.wsc"}, dir);
+  ASSERT_EQ(code.exitCode, 0) << code.err;
+  const auto json = runProgram({"show", "--json", "scheme.wsc"}, dir);
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  writeFile(dir / "code.txt", withCrLf(code.out));
+  writeFile(dir / "json.txt", withCrLf(json.out));
+
+  for (const char* input : {"code.txt", "json.txt", "scheme.wsc"}) {
+    fs::remove(dir / "out.wsc");
+    const auto built = runProgram({"build", "-", "-o", "out.wsc"}, dir, dir / input);
+    EXPECT_EQ(built.exitCode, 0) << input << ": " << built.err;
+    EXPECT_EQ(built.out, "out.wsc written\n");
+    EXPECT_EQ(fileBytes(dir / "out.wsc"), scheme) << input;
+  }
+
+  const auto diff = runProgram({"diff", "-", "scheme.wsc"}, dir, dir / "json.txt");
+  EXPECT_EQ(diff.exitCode, 0) << diff.err;
+  EXPECT_EQ(diff.out, "");
 }
 
 }  // namespace

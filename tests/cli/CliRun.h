@@ -37,4 +37,17 @@ inline CliRun runCli(std::vector<std::string> args, const std::filesystem::path&
   return run;
 }
 
+// The same with input on standard input, for "-".
+inline CliRun runCliWithInput(std::vector<std::string> args, const std::string& input,
+                              const std::filesystem::path& programFolder = {}) {
+  std::ostringstream out, err;
+  std::istringstream in(input);
+  zarvelcli::Console console{out, err, false, &in};
+  CliRun run;
+  run.exitCode = zarvelcli::run(args, console, programFolder);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
 }  // namespace testsupport

@@ -62,20 +62,27 @@ HANDLE inheritableFile(const std::filesystem::path& path) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+HANDLE inheritableInput(const std::filesystem::path& path) {
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  return ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 }  // namespace
 
 ProgramRun runProgram(const std::filesystem::path& program, const std::string& argv0,
                       const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                      const std::filesystem::path& folder) {
+                      const std::filesystem::path& folder, const std::filesystem::path& input) {
   std::wstring commandLine = quotedWord(wideOf(argv0));
   for (const auto& arg : args) commandLine += L" " + quotedWord(wideOf(arg));
 
   const HANDLE out = inheritableFile(scratch / "stdout");
   const HANDLE err = inheritableFile(scratch / "stderr");
+  const HANDLE in = input.empty() ? INVALID_HANDLE_VALUE : inheritableInput(input);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdInput = input.empty() ? ::GetStdHandle(STD_INPUT_HANDLE) : in;
   startup.hStdOutput = out;
   startup.hStdError = err;
   PROCESS_INFORMATION process{};
@@ -90,6 +97,7 @@ ProgramRun runProgram(const std::filesystem::path& program, const std::string& a
   }
   ::CloseHandle(out);
   ::CloseHandle(err);
+  if (in != INVALID_HANDLE_VALUE) ::CloseHandle(in);
   run.out = fileText(scratch / "stdout");
   run.err = fileText(scratch / "stderr");
   return run;
@@ -101,7 +109,7 @@ ProgramRun runProgram(const std::filesystem::path& program, const std::string& a
 
 ProgramRun runProgram(const std::filesystem::path& program, const std::string& argv0,
                       const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                      const std::filesystem::path& folder) {
+                      const std::filesystem::path& folder, const std::filesystem::path& input) {
   const std::string outPath = (scratch / "stdout").string();
   const std::string errPath = (scratch / "stderr").string();
   std::vector<char*> argv;
@@ -117,6 +125,10 @@ ProgramRun runProgram(const std::filesystem::path& program, const std::string& a
     if (out < 0 || err < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0 ||
         ::chdir(folder.c_str()) != 0) {
       ::_exit(127);
+    }
+    if (!input.empty()) {
+      const int in = ::open(input.c_str(), O_RDONLY);
+      if (in < 0 || ::dup2(in, STDIN_FILENO) < 0) ::_exit(127);
     }
     ::execv(program.c_str(), argv.data());
     ::_exit(127);

@@ -17,9 +17,10 @@ struct ProgramRun {
 };
 
 // Starts program straight, without a shell, from folder; argv0 is the name it is told it was
-// run by. Its output passes through files in scratch.
+// run by. Its output passes through files in scratch; its standard input is the file input
+// when one is given.
 ProgramRun runProgram(const std::filesystem::path& program, const std::string& argv0,
                       const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                      const std::filesystem::path& folder);
+                      const std::filesystem::path& folder, const std::filesystem::path& input = {});
 
 }  // namespace testsupport

@@ -84,6 +84,11 @@ TEST_F(Show, TextNamesEveryFieldWithItsValue) {
   }
   EXPECT_NE(run.out.find("LandscapeObjects        135  (035 / Landmines and barels)\n"),
             std::string::npos);
+  // Slot 45's bytes that no control shows, so that two shows differ where the files do.
+  EXPECT_NE(run.out.find("DamageX2                1\nSlot45Power             145\n"
+                         "Slot45Delay             195\nSlot45BoxChance         235\n"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST_F(Show, TextWeaponTableHasEverySlotButTheDamageCheat) {

@@ -33,9 +33,10 @@ class RefusingBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
-void writeScheme(const fs::path& path) {
+void writeScheme(const fs::path& path, std::uint8_t turnTime = 0) {
   modSchemes::SchemeRecord record = modSchemes::defaultRecord();
   modSchemes::stampHeader(record);
+  record[modSchemes::Field::TurnTime] = turnTime;
   ASSERT_TRUE(modSchemes::writeSchemeFile(path, record, modSchemes::Durability::Fast));
 }
 
@@ -44,9 +45,10 @@ std::string fileText(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Every command that writes results, on a scheme in dir.
+// Every command that writes results, on a scheme in dir and another one that differs.
 std::vector<std::vector<std::string>> commandsWithResults(const testsupport::TempDir& dir) {
   const std::string scheme = utf8(dir / "a.wsc");
+  writeScheme(dir / "b.wsc", 30);
   fs::create_directories(dir / "out");
   return {
       {"--help"},
@@ -57,8 +59,17 @@ std::vector<std::vector<std::string>> commandsWithResults(const testsupport::Tem
       {"check", scheme},
       {"fix", scheme, "-o", utf8(dir / "fixed.wsc")},
       {"generate", "--count", "3", "--seed", "5", "--out", utf8(dir / "out")},
+      {"code", scheme},
+      {"code", scheme, utf8(dir / "b.wsc")},
+      {"build", scheme, "-o", utf8(dir / "built.wsc")},
+      {"diff", scheme, utf8(dir / "b.wsc")},
+      {"diff", "--json", scheme, scheme},
+      {"prune", utf8(dir / "out"), "--keep", "1", "--dry-run"},
   };
 }
+
+// 1 means "different" to diff: a result it could not write is trouble, 2.
+int failedStatus(const std::vector<std::string>& args) { return args[0] == "diff" ? 2 : 1; }
 
 std::string joined(const std::vector<std::string>& words) {
   std::string text;
@@ -74,7 +85,7 @@ TEST(WriteError, EveryCommandFailsWhenItsResultsCannotBeWritten) {
     std::ostream out(&refusing);
     std::ostringstream err;
     zarvelcli::Console console{out, err, false};
-    EXPECT_EQ(zarvelcli::run(args, console, dir.path()), 1) << joined(args);
+    EXPECT_EQ(zarvelcli::run(args, console, dir.path()), failedStatus(args)) << joined(args);
     EXPECT_EQ(err.str(), "zarvel-cli: write error\n") << joined(args);
   }
 }
@@ -91,6 +102,27 @@ TEST(WriteError, AFailedCommandStaysFailedAndSaysBoth) {
   EXPECT_EQ(zarvelcli::run(args, console, dir.path()), 1);
   EXPECT_NE(err.str().find("missing.wsc"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("zarvel-cli: write error\n"), std::string::npos) << err.str();
+}
+
+// prune tells each file it removes: once a line about one cannot be written, it stops and
+// removes no more.
+TEST(WriteError, PruneStopsAtTheFirstRemovalItCannotTell) {
+  testsupport::TempDir dir;
+  std::ostringstream ignored;
+  zarvelcli::Console quiet{ignored, ignored, false};
+  const std::vector<std::string> generate = {"generate", "--count",       "5", "--seed", "3",
+                                             "--out",    utf8(dir.path())};
+  ASSERT_EQ(zarvelcli::run(generate, quiet, dir.path()), 0);
+  const auto before = dir.names();
+
+  RefusingBuffer refusing;
+  std::ostream out(&refusing);
+  std::ostringstream err;
+  zarvelcli::Console console{out, err, false};
+  const std::vector<std::string> prune = {"prune", utf8(dir.path()), "--keep", "0"};
+  EXPECT_EQ(zarvelcli::run(prune, console, dir.path()), 1);
+  EXPECT_EQ(err.str(), "zarvel-cli: write error\n");
+  EXPECT_EQ(dir.names().size(), before.size() - 1);
 }
 
 #ifndef _WIN32
@@ -150,7 +182,7 @@ TEST(WriteError, TheProgramSaysWhyOnStderrAndExitsWithOne) {
   for (const auto& target : targets) {
     for (const auto& args : commandsWithResults(dir)) {
       const auto outcome = runWithStdout(args, target.kind, dir);
-      EXPECT_EQ(outcome.exitCode, 1) << joined(args) << target.name;
+      EXPECT_EQ(outcome.exitCode, failedStatus(args)) << joined(args) << target.name;
       EXPECT_EQ(outcome.err, target.message) << joined(args) << target.name;
     }
   }

@@ -506,6 +506,71 @@ INSTANTIATE_TEST_SUITE_P(Durabilities, WriteSchemeFileTest,
                                                                                 : "Fast");
                          });
 
+// The listed read answers as the plain one does, and tells the time the file was written.
+TEST(ReadListedSchemeFile, ReadsAsReadSchemeFileWithTheTime) {
+  testsupport::TempDir dir;
+  namespace fs = std::filesystem;
+  writeRaw(dir / "v2.wsc", image(kSchemeSize));
+  writeRaw(dir / "v1.wsc", image(kVersion1Size, "SCHM", 1));
+  writeRaw(dir / "long.wsc", image(kSchemeSize + 1));
+  writeRaw(dir / "other.wsc", image(kSchemeSize, "schm"));
+  fs::last_write_time(dir / "v1.wsc", fs::file_time_type::clock::now() - std::chrono::hours(5));
+  fs::create_directory(dir / "folder.wsc");
+  for (const char* name : {"v2.wsc", "v1.wsc", "long.wsc", "other.wsc", "folder.wsc", "missing"}) {
+    const auto listed = readListedSchemeFile(dir / name);
+    const auto plain = readSchemeFile(dir / name);
+    EXPECT_EQ(listed.read.error, plain.error) << name;
+    EXPECT_EQ(listed.read.record, plain.record) << name;
+    if (listed.read.record) {
+      EXPECT_EQ(listed.written, fs::last_write_time(dir / name)) << name;
+    }
+  }
+#ifndef _WIN32
+  // A link put where the listing saw a file is not followed.
+  fs::create_symlink(dir / "v2.wsc", dir / "link.wsc");
+  EXPECT_EQ(readListedSchemeFile(dir / "link.wsc").read.error, ReadError::NotRegularFile);
+#endif
+}
+
+// A write killed part-way leaves its temporary file behind. The next write into that folder
+// removes those older than ten minutes, and nothing else: a younger one may belong to a
+// write under way.
+TEST(WriteSchemeFileLeftovers, TheNextWriteRemovesOldOnesOnly) {
+  testsupport::TempDir dir;
+  namespace fs = std::filesystem;
+  const auto now = fs::file_time_type::clock::now();
+  auto make = [&](const char* name, std::chrono::minutes age) {
+    writeRaw(dir / name, image(100));
+    fs::last_write_time(dir / name, now - age);
+  };
+  make(".zarvel-abc123.tmp", std::chrono::minutes(11));
+  make(".zarvel-.tmp", std::chrono::minutes(60 * 24));
+  make(".zarvel-young1.tmp", std::chrono::minutes(9));
+  make(".zarvel-abc123.tmp.wsc", std::chrono::minutes(11));
+  make("zarvel-abc123.tmp", std::chrono::minutes(11));
+  make("mine.wsc", std::chrono::minutes(11));
+  fs::create_directory(dir / ".zarvel-folder.tmp");
+#ifndef _WIN32
+  // Wine sets no folder's time.
+  fs::last_write_time(dir / ".zarvel-folder.tmp", now - std::chrono::minutes(11));
+  testsupport::TempDir elsewhere;
+  make("target", std::chrono::minutes(11));
+  fs::rename(dir / "target", elsewhere / "target");
+  fs::create_symlink(elsewhere / "target", dir / ".zarvel-link.tmp");
+#endif
+
+  ASSERT_TRUE(writeSchemeFile(dir / "new.wsc", patternRecord(), Durability::Fast));
+
+  std::vector<std::string> expected = {
+      ".zarvel-abc123.tmp.wsc", ".zarvel-folder.tmp", ".zarvel-young1.tmp", "mine.wsc", "new.wsc",
+      "zarvel-abc123.tmp"};
+#ifndef _WIN32
+  expected.insert(expected.begin() + 2, ".zarvel-link.tmp");
+  EXPECT_TRUE(fs::exists(elsewhere / "target"));
+#endif
+  EXPECT_EQ(dir.names(), expected);
+}
+
 struct WriteFailureRow {
   const char* name;
   std::string target;  // relative to the test folder

@@ -44,6 +44,15 @@ cmp "$work/windows/fingerprint.out" "$work/linux/fingerprint.out" ||
 [ "$(wc -l <"$work/linux/fingerprint.out")" -eq "${#files[@]}" ] ||
   fail "fingerprint printed $(wc -l <"$work/linux/fingerprint.out") lines for ${#files[@]} files"
 
+# The same codes, and the Windows build takes back what the Linux build printed.
+"$linux_cli" code "${files[@]}" >"$work/linux/code.out"
+(cd "$work/windows" && "$wine_run" "$windows_cli" code "${files[@]}" >code.out)
+cmp "$work/windows/code.out" "$work/linux/code.out" ||
+  fail "codes differ: $(diff "$work/windows/code.out" "$work/linux/code.out" | head -5)"
+"$linux_cli" show --json "${files[0]}" >"$work/linux/first.json"
+(cd "$work/windows" && "$wine_run" "$windows_cli" build - -o first.wsc <"$work/linux/first.json" >/dev/null)
+cmp "$work/windows/first.wsc" "${files[0]}" || fail "show --json of Linux built under Windows differs"
+
 # A pattern typed in cmd reaches the program as it is; the program expands it itself.
 (cd "$work/windows" && "$wine_run" "$windows_cli" fingerprint 'schemes\~*.wsc' >pattern.out)
 tr '\\' / <"$work/windows/pattern.out" | cmp - "$work/linux/fingerprint.out" ||

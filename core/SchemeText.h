@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zarvel team
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/SchemeRecord.h"
+
+namespace modSchemes {
+
+// A scheme read from text that someone pasted, typed or kept: the record, or why the text
+// holds none. Nothing of a refused text is ever taken over.
+struct SchemeTextResult {
+  std::optional<SchemeRecord> record;  // set exactly when error is empty
+  std::string error;
+};
+
+// A scheme code (SchemeCode.h) or the JSON that `zarvel-cli show --json` prints
+// (SchemeJson.h), told apart by their first character; a UTF-8 byte-order mark and white
+// space around either are passed over. The record is taken as the text gives it: the
+// caller stamps "SCHM" and version 2 when it saves.
+[[nodiscard]] SchemeTextResult readSchemeText(std::string_view text);
+
+}  // namespace modSchemes
