@@ -92,6 +92,10 @@ void SchemeDocument::replace(const SchemeRecord& record) {
   if (step(takenOver(record_, record), fileName_, kOwnStep)) emit recordChanged();
 }
 
+void SchemeDocument::paste(const SchemeRecord& record) {
+  if (step(takenOver(record_, record), QString(), kOwnStep)) emit recordChanged();
+}
+
 void SchemeDocument::fix(const std::function<void(int fixes)>& report) {
   const modSchemes::FixResult fixed = modSchemes::FixScheme(record_);
   report(fixed.fixes);

@@ -81,6 +81,9 @@ class SchemeDocument : public QObject {
   void roll(modSchemes::RandomSource& source, const ModeSwitches& switches);
   // A record made from the current one.
   void replace(const modSchemes::SchemeRecord& record);
+  // A whole scheme from elsewhere than a file, a pasted code: taken over as a loaded one is,
+  // and from then on of no file.
+  void paste(const modSchemes::SchemeRecord& record);
   // Every value brought into the range the game takes. `report` hears how many bytes that
   // changes before the fixed record shows.
   void fix(const std::function<void(int fixes)>& report);

@@ -3,6 +3,7 @@
 
 #include "window/WindowMessages.h"
 
+#include <QObject>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -35,6 +36,13 @@ platform::Message notASchemeMessage(const QStringList& names, qsizetype more) {
   platform::Message message = commands::warning(commands::joinLines(lines));
   message.nameLines = std::move(nameLines);
   return message;
+}
+
+platform::Message notASchemeTextMessage(const QString& reason) {
+  return commands::warning(commands::joinLines(
+      {QObject::tr("Cannot paste this as a scheme:"), reason, QString(),
+       QObject::tr("A scheme pastes as its code (Copy scheme), as the JSON of "
+                   "zarvel-cli show --json, or as a scheme file copied in a file manager.")}));
 }
 
 }  // namespace windowtext

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -22,6 +23,8 @@
 
 #include "commands/Launchers.h"
 #include "commands/LuckyWatcher.h"
+#include "core/SchemeCode.h"
+#include "core/SchemeText.h"
 #include "platform/Paths.h"
 #include "resources/ZarvelResources.h"
 #include "window/CommandStrip.h"
@@ -147,6 +150,10 @@ void frmMain::buildActions() {
   };
   open_ = action(tr("Open..."), QKeySequence::keyBindings(QKeySequence::Open),
                  [this] { openScheme(); });
+  copy_ = action(tr("Copy scheme"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                 [this] { copyScheme(); });
+  paste_ = action(tr("Paste scheme"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+                  [this] { pasteScheme(); });
   undo_ = action(tr("Undo"), withOwn(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
                  [this] { document_.undo(); });
   redo_ = action(tr("Redo"),
@@ -176,6 +183,9 @@ void frmMain::showContextMenu(const QPoint& at) {
   menu.addAction(open_);
   menu.addAction(saveAs_);
   menu.addSeparator();
+  menu.addAction(copy_);
+  menu.addAction(paste_);
+  menu.addSeparator();
   menu.addAction(undo_);
   menu.addAction(redo_);
   menu.exec(mapToGlobal(at));
@@ -191,6 +201,30 @@ void frmMain::openScheme() {
   const std::optional<QString> path = services_.prompt.openFile(
       tr("Open scheme"), folder, {tr("Scheme files (*.wsc)"), tr("All files (*)")});
   if (path) showNotSchemes(loadSchemeFiles({*path}));
+}
+
+void frmMain::copyScheme() {
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(modSchemes::encodeSchemeCode(document_.record())));
+}
+
+void frmMain::pasteScheme() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data != nullptr && data->hasUrls()) {
+    for (const QUrl& url : data->urls()) {
+      if (const std::optional<QString> path = platform::localFileOf(url)) {
+        showNotSchemes(loadSchemeFiles({*path}));
+        return;
+      }
+    }
+  }
+  const QString text = data != nullptr ? data->text() : QString();
+  const modSchemes::SchemeTextResult read = modSchemes::readSchemeText(text.toStdString());
+  if (!read.record) {
+    services_.prompt.message(windowtext::notASchemeTextMessage(QString::fromStdString(read.error)));
+    return;
+  }
+  document_.paste(*read.record);
 }
 
 // Each page's controls, then its switch and the buttons above the pages.

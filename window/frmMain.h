@@ -50,6 +50,11 @@ class frmMain : public QWidget {
   void showContextMenu(const QPoint& at);
   // The system's file dialog, and the file chosen loads as a dropped one does.
   void openScheme();
+  // The scheme as its code, on the clipboard.
+  void copyScheme();
+  // A code, the JSON of zarvel-cli show --json, or a file copied in a file manager, from the
+  // clipboard, loaded as a drop would be.
+  void pasteScheme();
   void buildTabOrders();
   const std::vector<QWidget*>& shownTabOrder() const;
   void switchPage();
@@ -66,6 +71,8 @@ class frmMain : public QWidget {
   std::array<QPushButton*, 4> topStrip_{};          // About, Duskwin, Mirkolt, Launch game
   std::array<std::vector<QWidget*>, 2> tabOrders_;  // by page
   QAction* open_ = nullptr;
+  QAction* copy_ = nullptr;
+  QAction* paste_ = nullptr;
   QAction* saveAs_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;

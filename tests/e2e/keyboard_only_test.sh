@@ -95,3 +95,24 @@ wait_until "[ -s '$schemes/opened.wsc' ]" || fail "Save as did not write opened.
 [ "$(byte_at "$schemes/opened.wsc" 27)" -eq 99 ] ||
   fail "the opened scheme's turn time is $(byte_at "$schemes/opened.wsc" 27), not 99"
 echo "keyboard only: Open loaded a scheme from another folder"
+
+# Copy scheme and Paste scheme, by keys, through the X clipboard: the copy taken before a
+# change comes back whole.
+focus_window
+xdotool key ctrl+shift+c
+xdotool key ctrl+Tab
+focus showing "Turn time" || fail "Ctrl+Tab did not show the Main options page"
+tab_to "Turn time"
+xdotool type --delay 40 12
+xdotool key ctrl+shift+v
+xdotool key ctrl+s
+box=$(find_window '^Zarvel$') || fail "Ctrl+S showed no Save as box after Paste"
+wait_until "[ \"\$(xdotool getwindowfocus)\" = $box ]" ||
+  fail "the Save as box did not get the keyboard"
+xdotool key ctrl+a
+xdotool type --delay 20 pasted
+xdotool key Return
+wait_until "[ -s '$schemes/pasted.wsc' ]" || fail "Save as did not write pasted.wsc"
+cmp -s "$schemes/opened.wsc" "$schemes/pasted.wsc" ||
+  fail "the pasted scheme is not the one copied (turn time $(byte_at "$schemes/pasted.wsc" 27))"
+echo "keyboard only: Copy scheme and Paste scheme brought the copied scheme back"

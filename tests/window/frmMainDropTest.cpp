@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -29,6 +30,8 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "core/SchemeCode.h"
+#include "core/SchemeJson.h"
 #include "support/NotAScheme.h"
 
 namespace {
@@ -547,5 +550,97 @@ TEST_F(WindowOpen, TheContextMenuOffersOpenWithItsKey) {
   QCoreApplication::sendEvent(get(QStringLiteral("cmdLandmines")), &click);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
+
+// Ctrl+Shift+C and Ctrl+Shift+V: the scheme as text on the clipboard, and back.
+class WindowPaste : public WindowDrop {
+ protected:
+  void copy() { pressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); }
+  void paste() { pressKey(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); }
+  static void clip(const QString& text) { QApplication::clipboard()->setText(text); }
+};
+
+TEST_F(WindowPaste, ACopiedSchemePastesBackWholeAsOneStepOfNoFile) {
+  ASSERT_TRUE(dropFiles({write(QStringLiteral("mine.wsc"), schemeImage(297, 2))},
+                        QStringLiteral("frMain1")));
+  const Seen loaded = seen();
+  typeIntoOption(12, "");  // Ctrl+Shift+C and V are the window's in a value box too
+  copy();
+  const QString code = QApplication::clipboard()->text();
+  EXPECT_EQ(code.toStdString(), modSchemes::encodeSchemeCode(document().record()));
+
+  typeKeys("9");
+  ASSERT_NE(document().record(), loaded.record);
+  paste();
+  EXPECT_EQ(document().record(), loaded.record);
+  EXPECT_TRUE(document().fileName().isEmpty()) << "a pasted scheme is of no file";
+  EXPECT_EQ(get<QLineEdit>(QStringLiteral("txt(12)"))->text(),
+            QString::number(loaded.record[modSchemes::Field::TurnTime]));
+  EXPECT_TRUE(prompt.messages.empty());
+
+  pressKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(document().fileName(), "mine.wsc") << "one undo takes the paste back";
+  EXPECT_EQ(document().record()[modSchemes::Field::TurnTime], 9);
+}
+
+TEST_F(WindowPaste, TheJsonOfShowAndACopiedFilePasteToo) {
+  modSchemes::SchemeRecord other = document().record();
+  other[modSchemes::Field::RoundTime] = 33;
+  other.weapon(5, modSchemes::WeaponField::Delay) = 4;
+  clip(QString::fromStdString(modSchemes::schemeJson(other, "other.wsc")));
+  paste();
+  EXPECT_EQ(document().record(), other);
+
+  // A file copied in a file manager arrives as a list of links, and loads as a drop does.
+  const QString path = write(QStringLiteral("copied.wsc"), schemeImage(297, 2));
+  auto* data = new QMimeData;
+  data->setUrls({QUrl::fromLocalFile(path)});
+  data->setText(path);
+  QApplication::clipboard()->setMimeData(data);
+  paste();
+  EXPECT_EQ(document().fileName(), "copied.wsc");
+  EXPECT_TRUE(prompt.messages.empty());
+}
+
+struct RefusedPasteCase {
+  const char* name;
+  QString text;
+  const char* reason;  // found in the message
+};
+
+void PrintTo(const RefusedPasteCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowPasteRefused : public WindowPaste,
+                           public ::testing::WithParamInterface<RefusedPasteCase> {};
+
+TEST_P(WindowPasteRefused, ChangesNothingAndSaysWhyOnce) {
+  const Seen before = seen();
+  clip(GetParam().text);
+  paste();
+  EXPECT_TRUE(seen() == before);
+  ASSERT_EQ(prompt.messages.size(), 1u);
+  EXPECT_EQ(prompt.messages[0].icon, platform::Icon::Warning);
+  EXPECT_TRUE(prompt.messages[0].text.contains(QLatin1String(GetParam().reason)))
+      << prompt.messages[0].text.toStdString();
+}
+
+QString cutCode() {
+  return QString::fromStdString(modSchemes::encodeSchemeCode(modSchemes::defaultRecord()))
+      .chopped(40);
+}
+
+QString mistypedCode() {
+  QString code = QString::fromStdString(modSchemes::encodeSchemeCode(modSchemes::defaultRecord()));
+  code[100] = code[100] == u'A' ? u'B' : u'A';
+  return code;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WindowPasteRefused,
+    ::testing::Values(RefusedPasteCase{"Nothing", QString(), "empty"},
+                      RefusedPasteCase{"Chat", QStringLiteral("gg wp"), "neither a scheme code"},
+                      RefusedPasteCase{"CutShort", cutCode(), "cut short"},
+                      RefusedPasteCase{"Mistyped", mistypedCode(), "check"},
+                      RefusedPasteCase{"BadJson", QStringLiteral("{\"TurnTime\": 300}"), "line 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvel team
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <functional>
 
 #include "WindowFixture.h"
+#include "core/SchemeCode.h"
 
 namespace {
 
@@ -23,9 +25,12 @@ class WindowUndo : public WindowFixture {
  public:
   // What the table's steps use.
   using WindowFixture::clickMark;
+  using WindowFixture::document;
   using WindowFixture::dropFiles;
   using WindowFixture::get;
   using WindowFixture::letRSettle;
+  using WindowFixture::pressKey;
+  using WindowFixture::prompt;
   using WindowFixture::showWeaponsPage;
   using WindowFixture::typeKeys;
   using WindowFixture::window;
@@ -171,6 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_TRUE(
                        t.window->loadSchemeFiles({t.writeScheme(QStringLiteral("named.wsc"), 0)})
                            .isEmpty());
+                 }},
+        StepCase{"OpenByDialog", false,
+                 [](WindowUndo& t) {
+                   t.prompt.openAnswers = {t.writeScheme(QStringLiteral("opened.wsc"), 4)};
+                   t.pressKey(Qt::Key_O, Qt::ControlModifier);
+                 }},
+        StepCase{"PasteSchemeCode", false,
+                 [](WindowUndo& t) {
+                   modSchemes::SchemeRecord other = t.document().record();
+                   other[Field::RoundTime] = 44;
+                   QApplication::clipboard()->setText(
+                       QString::fromStdString(modSchemes::encodeSchemeCode(other)));
+                   t.pressKey(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
                  }},
         StepCase{"FirstLoad", true,
                  [](WindowUndo& t) {
