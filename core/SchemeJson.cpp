@@ -290,18 +290,38 @@ class JsonParser {
       if (static_cast<unsigned char>(ch) < 0x20) {
         return fail("a string runs past the end of its line (a closing \" is missing?)");
       }
-      ++at_;
       if (ch == '\\') {
+        ++at_;
         if (!escape(out)) return false;
-      } else {
-        out += ch;
+        continue;
       }
+      // Plain characters up to the next quote, escape or control character, in one go.
+      std::size_t end = at_ + 1;
+      while (end < text_.size() && text_[end] != '"' && text_[end] != '\\' &&
+             static_cast<unsigned char>(text_[end]) >= 0x20) {
+        ++end;
+      }
+      out.append(text_.substr(at_, end - at_));
+      at_ = end;
     }
   }
 
   bool object(JsonValue& out, int depth) {
     ++at_;
-    std::map<std::string, int, std::less<>> seen;  // name, and the line it first stood on
+    // The line each name first stood on. A scheme's objects are small and searched as they
+    // are; a long one, which only a made-up text has, gets an index.
+    constexpr std::size_t kIndexFrom = 16;
+    std::map<std::string, int, std::less<>> index;
+    auto firstLine = [&](const std::string& name) {
+      if (out.members.size() < kIndexFrom) {
+        for (const auto& member : out.members) {
+          if (member.name == name) return member.line;
+        }
+        return 0;
+      }
+      const auto found = index.find(name);
+      return found == index.end() ? 0 : found->second;
+    };
     skipSpace();
     if (peek() == '}') {
       ++at_;
@@ -312,16 +332,19 @@ class JsonParser {
       JsonMember member;
       member.line = line_;
       if (!string(member.name)) return false;
-      if (const auto first = seen.find(member.name); first != seen.end()) {
+      if (const int first = firstLine(member.name); first != 0) {
         return fail("\"" + member.name + "\" is given twice (first on line " +
-                    std::to_string(first->second) + ")");
+                    std::to_string(first) + ")");
       }
-      seen.emplace(member.name, member.line);
       skipSpace();
       if (peek() != ':') return fail("expected ':' after \"" + member.name + "\", " + found());
       ++at_;
       skipSpace();
       if (!value(member.value, depth + 1)) return false;
+      if (out.members.size() + 1 == kIndexFrom) {
+        for (const auto& earlier : out.members) index.emplace(earlier.name, earlier.line);
+      }
+      if (out.members.size() + 1 >= kIndexFrom) index.emplace(member.name, member.line);
       out.members.push_back(std::move(member));
       skipSpace();
       if (peek() == ',') {
@@ -454,31 +477,41 @@ class SchemeReader {
     return landscape == nullptr || checkLandscape(*landscape);
   }
 
-  // A whole number as JSON writes it, within lowest..limit.
-  bool readWhole(const JsonValue& value, const std::string& name, unsigned lowest, unsigned limit,
-                 unsigned& out) {
-    const std::string range = std::to_string(lowest) + " to " + std::to_string(limit);
+  // A whole number as JSON writes it, within lowest..limit. The name, a weapon's with its
+  // column, and the range are put into words only for a message.
+  bool readWhole(const JsonValue& value, std::string_view name, std::string_view column,
+                 unsigned lowest, unsigned limit, unsigned& out) {
+    auto named = [&] {
+      std::string text(name);
+      if (!column.empty()) text.append(" ").append(column);
+      return text + ": ";
+    };
+    auto range = [&] { return std::to_string(lowest) + " to " + std::to_string(limit); };
     if (value.kind != JsonValue::Kind::Number) {
-      return fail(value.line, name + ": a whole number from " + range + ", not " + kindText(value));
+      return fail(value.line,
+                  named() + "a whole number from " + range() + ", not " + kindText(value));
     }
     const std::string& text = value.text;
     if (text.find_first_of(".eE") != std::string::npos) {
-      return fail(value.line, name + ": " + text + " is not a whole number from " + range);
+      return fail(value.line, named() + text + " is not a whole number from " + range());
     }
     const bool negative = text[0] == '-';
     const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
     if (digits.size() > 3 || (negative && digits != "0")) {
-      return fail(value.line, name + ": " + text + " is outside " + range);
+      return fail(value.line, named() + text + " is outside " + range());
     }
-    out = static_cast<unsigned>(std::stoul(std::string(digits)));
-    if (out < lowest || out > limit)
-      return fail(value.line, name + ": " + text + " is outside " + range);
+    out = 0;
+    for (const char digit : digits) out = out * 10 + static_cast<unsigned>(digit - '0');
+    if (out < lowest || out > limit) {
+      return fail(value.line, named() + text + " is outside " + range());
+    }
     return true;
   }
 
-  bool readByte(const JsonValue& value, const std::string& name, std::size_t offset) {
+  bool readByte(const JsonValue& value, std::string_view name, std::string_view column,
+                std::size_t offset) {
     unsigned byte = 0;
-    if (!readWhole(value, name, 0, 255, byte)) return false;
+    if (!readWhole(value, name, column, 0, 255, byte)) return false;
     record_[offset] = static_cast<std::uint8_t>(byte);
     return true;
   }
@@ -502,14 +535,15 @@ class SchemeReader {
       std::optional<Field> field;
       for (const auto& list : {std::span<const FieldName>(namedFields()),
                                std::span<const FieldName>(slot45Fields())}) {
-        for (const auto& named : list) {
-          if (named.name == member.name) field = named.field;
-        }
+        const auto found = std::find_if(list.begin(), list.end(), [&](const FieldName& named) {
+          return named.name == member.name;
+        });
+        if (found != list.end()) field = found->field;
       }
       if (!field) return fail(member.line, "unknown name \"" + member.name + "\" in \"fields\"");
       if (*field == Field::Signature) {
         if (!readSignature(member.value)) return false;
-      } else if (!readByte(member.value, member.name, offsetOf(*field))) {
+      } else if (!readByte(member.value, member.name, {}, offsetOf(*field))) {
         return false;
       }
     }
@@ -538,7 +572,7 @@ class SchemeReader {
     slot = 0;
     if (bySlot != nullptr) {
       unsigned number = 0;
-      if (!readWhole(bySlot->value, "slot", kFirstSlot, kLastSlot, number)) return false;
+      if (!readWhole(bySlot->value, "slot", {}, kFirstSlot, kLastSlot, number)) return false;
       slot = static_cast<int>(number);
       if (!isWeaponSlot(slot)) {
         return fail(bySlot->value.line,
@@ -551,7 +585,7 @@ class SchemeReader {
       if (value.kind != JsonValue::Kind::String) {
         return fail(value.line, "name: a weapon's name in quotes, not " + kindText(value));
       }
-      int named = 0;
+      int named = slot != 0 && slotName(slot) == value.text ? slot : 0;
       for (int s = kFirstSlot; s <= kLastSlot && named == 0; ++s) {
         if (isWeaponSlot(s) && slotName(s) == value.text) named = s;
       }
@@ -588,7 +622,7 @@ class SchemeReader {
     for (const auto& member : weapon.members) {
       for (const WeaponField column : kWeaponFields) {
         if (weaponColumnName(column) != member.name) continue;
-        if (!readByte(member.value, weaponName + " " + member.name, weaponOffset(slot, column))) {
+        if (!readByte(member.value, slotName(slot), member.name, weaponOffset(slot, column))) {
           return false;
         }
       }

@@ -140,15 +140,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Duplicates, SchemeJsonRefusals,
-    testing::Values(RefusalRow{"field", fields("\"Blood\": 1,\n\"Blood\": 0"),
-                               "line 2: \"Blood\" is given twice (first on line 1)"},
-                    RefusalRow{"top", "{\"fields\": {},\n\n\"fields\": {}}",
-                               "line 3: \"fields\" is given twice (first on line 1)"},
-                    RefusalRow{"weapon_column", weapons(R"({"slot": 1, "amount": 1, "amount": 2})"),
-                               "line 1: \"amount\" is given twice (first on line 1)"},
-                    RefusalRow{"weapon_by_slot_and_by_name",
-                               weapons("{\"slot\": 1},\n{\"name\": \"Bazooka\"}"),
-                               "line 2: Bazooka is given twice (first on line 1)"}),
+    testing::Values(
+        RefusalRow{"field", fields("\"Blood\": 1,\n\"Blood\": 0"),
+                   "line 2: \"Blood\" is given twice (first on line 1)"},
+        RefusalRow{"top", "{\"fields\": {},\n\n\"fields\": {}}",
+                   "line 3: \"fields\" is given twice (first on line 1)"},
+        RefusalRow{"weapon_column", weapons(R"({"slot": 1, "amount": 1, "amount": 2})"),
+                   "line 1: \"amount\" is given twice (first on line 1)"},
+        RefusalRow{"in_a_long_object",
+                   fields(R"("TurnSwitchTime": 1, "FallbackTime": 1, "RopeFallbackTime": 1,
+"ShowSuddenDeathTimer": 1, "AutomaticReplays": 1, "FallDamage": 1, "WormsAreFixed": 1,
+"Byte12": 1, "AmmoStrategy": 1, "TurnOrder": 1, "SuddenDeathType": 1, "WaterUpSpeed": 1,
+"WeaponChance": 1, "DonorCards": 1, "HealthChance": 1, "HpAmount": 1, "UtilityChance": 1,
+"FallDamage": 0)"),
+                   "line 5: \"FallDamage\" is given twice (first on line 2)"},
+        RefusalRow{"weapon_by_slot_and_by_name", weapons("{\"slot\": 1},\n{\"name\": \"Bazooka\"}"),
+                   "line 2: Bazooka is given twice (first on line 1)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
