@@ -104,9 +104,15 @@ int Backoff::next() {
   return pause;
 }
 
-Places::Places(HandoverServer& server) : server_(server) {
-  cutOff_.setSingleShot(true);
-  QObject::connect(&cutOff_, &QTimer::timeout, [this] { cutOff(); });
+namespace {
+// A place is swept this often; kHandoverReceiveMs after it was taken, it is cut off.
+constexpr int kSweeps = 8;
+constexpr int kSweepMs = kHandoverReceiveMs / kSweeps;
+}  // namespace
+
+Places::Places(HandoverServer& server, Timers& timers)
+    : server_(server), sweeper_(timers.make(QStringLiteral("handoverCutOff"), kSweepMs, false)) {
+  QObject::connect(sweeper_.get(), &Timer::timeout, [this] { sweep(); });
   reaper_.setSingleShot(true);
   QObject::connect(&reaper_, &QTimer::timeout, [this] { gone_.clear(); });
 }
@@ -120,8 +126,8 @@ void Places::take(std::unique_ptr<Sender> sender) {
   if (placed_.size() >= static_cast<std::size_t>(kHandoverSenders)) dropOldest();
   Sender* watched = sender.get();
   watched->watch([this, watched] { readable(watched); });
-  placed_.push_back({std::move(sender), QDeadlineTimer(kHandoverReceiveMs)});
-  if (!cutOff_.isActive()) armCutOff();
+  placed_.push_back({std::move(sender), kSweeps});
+  if (!sweeper_->isActive()) sweeper_->start();
 }
 
 void Places::readable(Sender* sender) {
@@ -130,7 +136,7 @@ void Places::readable(Sender* sender) {
   if (place == placed_.end()) return;
   if (!settled(place->sender, sender->read())) return;
   placed_.erase(place);
-  if (placed_.empty()) cutOff_.stop();
+  if (placed_.empty()) sweeper_->stop();
 }
 
 bool Places::settled(std::unique_ptr<Sender>& sender, Progress progress) {
@@ -146,23 +152,20 @@ void Places::dropOldest() {
   finishOff(std::move(oldest));
 }
 
-void Places::cutOff() {
-  while (!placed_.empty() && placed_.front().cutOff.hasExpired()) {
+void Places::sweep() {
+  for (Place& place : placed_) --place.sweepsLeft;
+  // The oldest come first, and run out first.
+  while (!placed_.empty() && placed_.front().sweepsLeft <= 0) {
     std::unique_ptr<Sender> late = std::move(placed_.front().sender);
     placed_.pop_front();
     finishOff(std::move(late));
   }
-  armCutOff();
+  if (placed_.empty()) sweeper_->stop();
 }
 
 void Places::finishOff(std::unique_ptr<Sender> sender) {
   // What it sent since it was last read may have ended its message.
   if (!settled(sender, sender->read())) letGo(std::move(sender));
-}
-
-void Places::armCutOff() {
-  if (placed_.empty()) return;
-  cutOff_.start(remainingMs(placed_.front().cutOff));
 }
 
 void Places::letGo(std::unique_ptr<Sender> sender) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/Timer.h"
+
 namespace platform {
 
 // A second start that was given a file hands its path to the copy that runs
@@ -55,7 +57,8 @@ QString handoverName(const QString& lockPath);
 class HandoverServer : public QObject {
   Q_OBJECT
  public:
-  explicit HandoverServer(QObject* parent = nullptr);
+  // The cut-off's timer is made from `timers`, named "handoverCutOff".
+  explicit HandoverServer(Timers& timers = systemTimers(), QObject* parent = nullptr);
   ~HandoverServer() override;
 
   // Listens under `name`, on Unix first removing the socket a copy that died
@@ -69,6 +72,7 @@ class HandoverServer : public QObject {
 
  private:
   struct Listener;  // the system's own form of the server
+  Timers& timers_;
   std::unique_ptr<Listener> listener_;
 };
 

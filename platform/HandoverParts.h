@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Timer.h"
+
 namespace platform {
 
 class HandoverServer;
@@ -81,10 +83,11 @@ class Backoff {
 
 // The senders one server is reading: a sender whose whole message is there is taken at
 // once; the others wait in places, each for at most kHandoverReceiveMs, and when every
-// place is taken the oldest gives its place to the one that has come.
+// place is taken the oldest gives its place to the one that has come. The cut-off counts
+// sweeps of a timer that runs only while a place is taken.
 class Places {
  public:
-  explicit Places(HandoverServer& server);
+  Places(HandoverServer& server, Timers& timers);
   ~Places();
   Places(const Places&) = delete;
   Places& operator=(const Places&) = delete;
@@ -95,17 +98,16 @@ class Places {
  private:
   struct Place {
     std::unique_ptr<Sender> sender;
-    QDeadlineTimer cutOff;
+    int sweepsLeft;
   };
 
   void readable(Sender* sender);
   // Whether it is done with: a whole message is delivered, and either way it goes.
   bool settled(std::unique_ptr<Sender>& sender, Progress progress);
   void dropOldest();
-  void cutOff();
+  void sweep();
   // Lets a sender go once it has been read a last time.
   void finishOff(std::unique_ptr<Sender> sender);
-  void armCutOff();
   void letGo(std::unique_ptr<Sender> sender);
   void deliver(const QByteArray& message);
 
@@ -114,7 +116,7 @@ class Places {
   // Gone senders, deleted from the event loop (a modal box's too): one may be the sender
   // whose own callback is running.
   std::vector<std::unique_ptr<Sender>> gone_;
-  QTimer cutOff_;
+  std::unique_ptr<Timer> sweeper_;
   QTimer reaper_;
 };
 

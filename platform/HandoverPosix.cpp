@@ -121,7 +121,7 @@ constexpr int kAcceptsAtOnce = 64;
 }  // namespace
 
 struct HandoverServer::Listener {
-  Listener(HandoverServer& server, int fd) : socket(fd), places(server) {
+  Listener(HandoverServer& server, Timers& timers, int fd) : socket(fd), places(server, timers) {
     retry.setSingleShot(true);
     QObject::connect(&retry, &QTimer::timeout, [this] { notifier->setEnabled(true); });
   }
@@ -163,14 +163,15 @@ struct HandoverServer::Listener {
   handover::Places places;
 };
 
-HandoverServer::HandoverServer(QObject* parent) : QObject(parent) {}
+HandoverServer::HandoverServer(Timers& timers, QObject* parent)
+    : QObject(parent), timers_(timers) {}
 HandoverServer::~HandoverServer() = default;
 
 bool HandoverServer::listen(const QString& name) {
   const std::optional<sockaddr_un> address = socketAddress(name);
   if (!address) return false;
   auto listener = std::make_unique<Listener>(
-      *this, ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+      *this, timers_, ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   const int fd = listener->socket.get();
   if (fd < 0) return false;
   // Only a copy that died leaves a socket behind while nobody holds the lock.

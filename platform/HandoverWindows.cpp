@@ -167,7 +167,7 @@ class PipeSender : public handover::Sender {
 }  // namespace
 
 struct HandoverServer::Listener {
-  explicit Listener(HandoverServer& server) : places(server) {
+  Listener(HandoverServer& server, Timers& timers) : places(server, timers) {
     reopen.setSingleShot(true);
     QObject::connect(&reopen, &QTimer::timeout, [this] { next(); });
     reaper.setSingleShot(true);
@@ -229,11 +229,12 @@ struct HandoverServer::Listener {
   handover::Places places;
 };
 
-HandoverServer::HandoverServer(QObject* parent) : QObject(parent) {}
+HandoverServer::HandoverServer(Timers& timers, QObject* parent)
+    : QObject(parent), timers_(timers) {}
 HandoverServer::~HandoverServer() = default;
 
 bool HandoverServer::listen(const QString& name) {
-  auto listener = std::make_unique<Listener>(*this);
+  auto listener = std::make_unique<Listener>(*this, timers_);
   listener->name = handoverPipeName(name);
   listener->descriptor = userOnlyDescriptor();
   if (!listener->descriptor || !listener->open(true)) return false;

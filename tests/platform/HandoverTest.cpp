@@ -17,7 +17,9 @@
 #include <memory>
 #include <vector>
 
+#include "support/EventLoop.h"
 #include "support/HandoverFlood.h"
+#include "support/ManualTimers.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -237,7 +239,9 @@ class HandoverLink : public testing::Test {
   }
 
   QTemporaryDir dir;
-  platform::HandoverServer server;
+  // The cut-off sweeps only when a test says so.
+  testsupport::ManualTimers timers;
+  platform::HandoverServer server{timers};
   QStringList received;
   const QMetaObject::Connection receiving =
       QObject::connect(&server, &platform::HandoverServer::pathReceived,
@@ -561,8 +565,15 @@ TEST_F(HandoverLink, GarbageAndSilenceAreDroppedAndTheServerGoesOn) {
 
   // A sender that takes too long is cut off: what it sent counts for nothing. It closes
   // only once it has seen the server drop it, however long the server took.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return lingering.droppedByServer(); },
-                              10 * platform::kHandoverReceiveMs));
+  const QString cutOff = QStringLiteral("handoverCutOff");
+  ASSERT_NE(timers.timer(cutOff), nullptr);
+  EXPECT_EQ(timers.timer(cutOff)->interval() * 8, platform::kHandoverReceiveMs);
+  EXPECT_EQ(timers.fire(cutOff, 7), 7);
+  EXPECT_TRUE(testsupport::letTicksPass(5));
+  EXPECT_FALSE(lingering.droppedByServer()) << "cut off before its time";
+  EXPECT_EQ(timers.fire(cutOff), 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lingering.droppedByServer(); }, 10000));
+  EXPECT_FALSE(timers.isActive(cutOff)) << "no place taken, no sweeping";
   lingering.close();
   handed = handOverMeanwhile(QStringLiteral("/after/lingering.wsc"));
   ASSERT_TRUE(receives(QStringLiteral("/after/lingering.wsc")));
