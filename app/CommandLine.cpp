@@ -23,6 +23,9 @@ constexpr const char* kUsage =
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
+    "      --language CODE\n"
+    "                 show the window in this language (de, en, es, fr, pl, ru);\n"
+    "                 without it, the system's language, or English\n"
     "  --             end of options: a FILE that follows may start with '-'\n";
 
 }  // namespace
@@ -30,7 +33,9 @@ constexpr const char* kUsage =
 CommandLine parseCommandLine(const QStringList& arguments) {
   CommandLine line;
   bool options = true;
-  for (const QString& word : arguments) {
+  const QString languageOption = QStringLiteral("--language");
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& word = arguments[i];
     if (!options || !word.startsWith(u'-') || word == QStringLiteral("-")) {
       line.files.push_back(word);
     } else if (word == QStringLiteral("--")) {
@@ -39,6 +44,14 @@ CommandLine parseCommandLine(const QStringList& arguments) {
       return {CommandLine::Request::Help, {}, {}};
     } else if (word == QStringLiteral("--version")) {
       return {CommandLine::Request::Version, {}, {}};
+    } else if (word.startsWith(languageOption + u'=')) {
+      line.language = word.mid(languageOption.size() + 1);
+      if (line.language.isEmpty()) return {CommandLine::Request::Refuse, {}, word};
+    } else if (word == languageOption) {
+      if (i + 1 == arguments.size() || arguments[i + 1].isEmpty()) {
+        return {CommandLine::Request::Refuse, {}, word};
+      }
+      line.language = arguments[++i];
     } else {
       return {CommandLine::Request::Refuse, {}, word};
     }
@@ -58,6 +71,12 @@ Answer answerOf(const CommandLine& line) {
               0};
     }
     case CommandLine::Request::Refuse:
+      if (line.refused.startsWith(QStringLiteral("--language"))) {
+        return {{},
+                "zarvel: option '--language' needs a language code, such as de\n"
+                "Try 'zarvel --help' for more information.\n",
+                kUsageError};
+      }
       // Told back as typed, every byte of it.
       return {{},
               "zarvel: unknown option '" + platform::toPathBytes(line.refused).toStdString() +

@@ -46,10 +46,10 @@ void bringToFront(QWidget& window) {
 
 // The message for a file that the running copy did not take.
 platform::Message notHandedOverMessage(const QString& file) {
-  platform::Message message = commands::warning(
-      commands::joinLines({QStringLiteral("Zarvel is running already, but it did not answer:"),
-                           QString(), platform::readableName(file), QString(),
-                           QStringLiteral("was not opened. Drop it on the running window.")}));
+  platform::Message message = commands::warning(commands::joinLines(
+      {QCoreApplication::translate("Startup", "Zarvel is running already, but it did not answer:"),
+       QString(), platform::readableName(file), QString(),
+       QCoreApplication::translate("Startup", "was not opened. Drop it on the running window.")}));
   message.nameLines = {2};
   return message;
 }
@@ -107,9 +107,11 @@ void Zarvel::tellRefused() {
 
 platform::Message schemesFolderWarning(const QString& schemesFolder) {
   platform::Message message = commands::warning(commands::joinLines(
-      {QStringLiteral("Warning: schemes folder not found. You will be unable to save any scheme."),
+      {QCoreApplication::translate(
+           "Startup", "Warning: schemes folder not found. You will be unable to save any scheme."),
        QString(), schemesFolder, QString(),
-       QStringLiteral("- place zarvel.exe into W:A directory and try again")}));
+       QCoreApplication::translate("Startup",
+                                   "- place zarvel.exe into W:A directory and try again")}));
   message.nameLines = {2};
   return message;
 }

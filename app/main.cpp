@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Editor.h"
+#include "app/Language.h"
 #include "app/Startup.h"
 #include "platform/Console.h"
 #include "platform/Paths.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   QApplication application(qtArgc, qtArgv);
   for (const QString& problem : app::prepareApplication())
     qWarning("zarvel: %s", qUtf8Printable(problem));
+  const app::Translations translations(line.language);
   platform::DialogPrompt prompt;
   platform::DesktopShell shell;
   const app::Started started =

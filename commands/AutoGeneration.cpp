@@ -39,7 +39,7 @@ void AutoGeneration::resetCounter() {
 
 void AutoGeneration::countSaved() {
   ++counter_;
-  setCaption(QStringLiteral("Generated: ") + QString::number(counter_));
+  setCaption(QCoreApplication::translate("commands", "Generated: %1").arg(counter_));
 }
 
 void AutoGeneration::tick() {
@@ -49,8 +49,8 @@ void AutoGeneration::tick() {
   }
   // Stopped before the message: its event loop must not run another tick.
   ticker_.stop();
-  prompt_.message(
-      warning(QStringLiteral("Unknown error at automatic scheme generation. Stopping.")));
+  prompt_.message(warning(QCoreApplication::translate(
+      "commands", "Unknown error at automatic scheme generation. Stopping.")));
   emit untickAuto();
   autoClicked(false);
 }

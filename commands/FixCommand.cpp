@@ -10,7 +10,8 @@ namespace commands {
 void fixScheme(platform::Prompt& prompt, SchemeDocument& document) {
   document.fix([&prompt](int fixes) {
     if (fixes == 0) return;
-    prompt.message({kTitle, QString::number(fixes) + QStringLiteral(" error/s fixed"),
+    prompt.message({kTitle,
+                    QCoreApplication::translate("commands", "%n error/s fixed", nullptr, fixes),
                     platform::Icon::Information, platform::Buttons::Ok, std::nullopt});
   });
 }

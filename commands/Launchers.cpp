@@ -22,8 +22,9 @@ void launch(platform::Shell& shell, platform::Prompt& prompt, const QString& pat
   const platform::OpenResult result = shell.open(path, QString());
   if (result) return;
   const QString shown = platform::readableName(path);
-  prompt.message(cannotMessage(QStringLiteral("Cannot start ") + platform::fileNamePart(shown),
-                               result, shown));
+  prompt.message(cannotMessage(
+      QCoreApplication::translate("commands", "Cannot start %1").arg(platform::fileNamePart(shown)),
+      result, shown));
 }
 
 void openSchemesFolder(platform::Shell& shell, platform::Prompt& prompt,
@@ -33,8 +34,9 @@ void openSchemesFolder(platform::Shell& shell, platform::Prompt& prompt,
   if (platform::PathFileExists(schemesFolder)) {
     const platform::OpenResult result = shell.open(schemesFolder, schemesFolder);
     if (!result) {
-      prompt.message(cannotMessage(QStringLiteral("Cannot open the scheme folder"), result,
-                                   platform::readableName(schemesFolder)));
+      prompt.message(
+          cannotMessage(QCoreApplication::translate("commands", "Cannot open the scheme folder"),
+                        result, platform::readableName(schemesFolder)));
     }
   }
   setLabelEnabled(true);
@@ -42,15 +44,17 @@ void openSchemesFolder(platform::Shell& shell, platform::Prompt& prompt,
 
 platform::Message aboutMessage() {
   const QString indent = QStringLiteral("   ");
-  return {
-      QStringLiteral("#About"),
-      joinLines({QStringLiteral("#Author:"), indent + QStringLiteral("The Zarvel developers"),
-                 QString(), QStringLiteral("#My nicks on Wormnet:"),
-                 indent + QStringLiteral("zarvel"),
-                 indent + QStringLiteral("zarvel_dev [Team Zarvel]"), QString(),
-                 QStringLiteral("#My web-site:"), indent + QStringLiteral("https://zarvel.example"),
-                 QString(), QString(), QStringLiteral("GL  HF  GG  SEE YOU ;)")}),
-      platform::Icon::Information, platform::Buttons::AbortRetryIgnore, platform::Answer::Retry};
+  return {QCoreApplication::translate("commands", "#About"),
+          joinLines({QCoreApplication::translate("commands", "#Author:"),
+                     indent + QCoreApplication::translate("commands", "The Zarvel developers"),
+                     QString(), QCoreApplication::translate("commands", "#My nicks on Wormnet:"),
+                     indent + QStringLiteral("zarvel"),
+                     indent + QStringLiteral("zarvel_dev [Team Zarvel]"), QString(),
+                     QCoreApplication::translate("commands", "#My web-site:"),
+                     indent + QStringLiteral("https://zarvel.example"), QString(), QString(),
+                     QStringLiteral("GL  HF  GG  SEE YOU ;)")}),
+          platform::Icon::Information, platform::Buttons::AbortRetryIgnore,
+          platform::Answer::Retry};
 }
 
 void showAbout(platform::Prompt& prompt) { prompt.message(aboutMessage()); }

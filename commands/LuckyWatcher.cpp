@@ -43,12 +43,15 @@ QString dateTimeText(const QDateTime& now) {
 
 platform::Message luckyMessage(float r1, const QDateTime& now) {
   return warning(joinLines(
-      {QStringLiteral("WOW. THAT'S AMAZING!!!"), QString(),
-       QStringLiteral("Today is the day, ") + dateTimeText(now) +
-           QStringLiteral(", when we got ULTRAUNIQUE event: RND() = RND()!!!"),
-       QStringLiteral("The VERY lucky number is ") + luckyNumberText(r1) +
-           QStringLiteral(
-               ". Remember it, do a screenshoot and send it to author of that program!")}));
+      {QCoreApplication::translate("commands", "WOW. THAT'S AMAZING!!!"), QString(),
+       QCoreApplication::translate(
+           "commands", "Today is the day, %1, when we got ULTRAUNIQUE event: RND() = RND()!!!")
+           .arg(dateTimeText(now)),
+       QCoreApplication::translate(
+           "commands",
+           "The VERY lucky number is %1. Remember it, do a screenshoot and send it to "
+           "author of that program!")
+           .arg(luckyNumberText(r1))}));
 }
 
 }  // namespace commands

@@ -8,8 +8,10 @@ namespace commands {
 QString joinLines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
 
 platform::Message pathNotFoundMessage(const QString& schemesFolder) {
-  return warning(joinLines({QStringLiteral("Can't save: path not found."), QString(), schemesFolder,
-                            QString(), QStringLiteral("- place zarvel.exe into W:A directory")}));
+  return warning(joinLines(
+      {QCoreApplication::translate("commands", "Can't save: path not found."), QString(),
+       schemesFolder, QString(),
+       QCoreApplication::translate("commands", "- place zarvel.exe into W:A directory")}));
 }
 
 platform::Message warning(const QString& text) {
@@ -17,7 +19,7 @@ platform::Message warning(const QString& text) {
 }
 
 platform::Message writeError(const QString& reason) {
-  return warning(QStringLiteral("Error: ") + reason);
+  return warning(QCoreApplication::translate("commands", "Error: %1").arg(reason));
 }
 
 }  // namespace commands

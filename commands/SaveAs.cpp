@@ -23,11 +23,12 @@ QString proposedName(const QString& currentFileName, const modSchemes::SchemeRec
 // The name as a person reads it: a name taken over from a dropped file may hold bytes
 // that are not text.
 platform::Message overwriteQuestion(const QString& name) {
-  return {
-      kTitle,
-      joinLines({QString(), QStringLiteral("File already exists:  ") + platform::readableName(name),
-                 QString(), QStringLiteral(" - Overwrite?")}),
-      platform::Icon::Information, platform::Buttons::YesNo, std::nullopt};
+  return {kTitle,
+          joinLines({QString(),
+                     QCoreApplication::translate("commands", "File already exists:  %1")
+                         .arg(platform::readableName(name)),
+                     QString(), QCoreApplication::translate("commands", " - Overwrite?")}),
+          platform::Icon::Information, platform::Buttons::YesNo, std::nullopt};
 }
 
 }  // namespace
@@ -46,8 +47,9 @@ std::optional<QString> SaveSchemeAs(platform::Prompt& prompt, const QString& sch
       prompt.message(pathNotFoundMessage(schemesFolder));
       return std::nullopt;
     }
-    const std::optional<QString> answer =
-        prompt.input(kTitle, QStringLiteral("Enter name (w/o extension):\r\n"), defaultText);
+    const std::optional<QString> answer = prompt.input(
+        kTitle, QCoreApplication::translate("commands", "Enter name (w/o extension):\r\n"),
+        defaultText);
     if (!answer || answer->isEmpty()) return std::nullopt;
 
     const QString name = withSchemeExtension(*answer);

@@ -31,6 +31,7 @@ QStringList loadZarvelResources() {
   Q_INIT_RESOURCE(zarvel_weapons);
   Q_INIT_RESOURCE(zarvel_icon);
   Q_INIT_RESOURCE(zarvel_fonts);
+  Q_INIT_RESOURCE(zarvel_translations);
   for (const Face& face : kFaces) {
     // A system that has the face already gives it from its own file; registering a
     // second copy would only cost the start-up a scan of it.

@@ -5,6 +5,7 @@ zarvel_add_test(zarvel_app_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app/CaptionTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app/CommandLineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app/LanguageTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/RunProgram.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app/ResourcesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app/StartupTest.cpp

@@ -90,7 +90,7 @@ void CommandStrip::buildRandomizeAndSave() {
     const std::optional<QString> saved = commands::RandomizeAndSave(
         services_.prompt, services_.source, services_.paths.schemesFolder, mode_.switches());
     // Where a screen reader finds what the click wrote.
-    if (saved) saveRandom_->setAccessibleDescription(QStringLiteral("Saved ") + *saved);
+    if (saved) saveRandom_->setAccessibleDescription(tr("Saved %1").arg(*saved));
   });
 }
 

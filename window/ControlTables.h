@@ -7,11 +7,17 @@
 #include <cstddef>
 #include <string_view>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "core/SchemeRecord.h"
 
 // Everything the window builds in loops: one row per control, driving both
 // its creation and its wiring. Places are in twips within the container.
 namespace controls {
+
+// A text of these tables in the user's language.
+inline QString text(const char* source) { return QCoreApplication::translate("controls", source); }
 
 inline constexpr int kNoFrame = -1;  // placed directly on the main-options page
 
@@ -52,7 +58,8 @@ extern const std::array<int, 18> kFlagShowOrder;
 struct WeaponColumn {
   modSchemes::WeaponField field;
   const char* tooltip;
-  const char* what;  // completes "<weapon> <what>" for screen readers
+  const char* accessibleName;  // "%1" stands for the weapon
+  const char* editAllName;
 };
 extern const std::array<WeaponColumn, 4> kWeaponColumns;
 inline constexpr std::array<int, 4> kEditAllLefts{8130, 8550, 8970, 9390};
@@ -77,48 +84,64 @@ struct PlainControl {
   Kind kind;
   Place place;
   int left, top, width, height;
-  const char* caption;  // as stored: "&&" stands for one "&"
+  const char* caption;  // as stored: "&&" stands for one "&"; translated by text()
   const char* tooltip;  // nullptr: none
   unsigned flags;
 };
 inline constexpr std::array<PlainControl, 19> kPlainControls{{
-    {"bOption(0)", Kind::OptionButton, Place::Window, 90, 90, 1845, 195, "Main options", nullptr,
-     kTicked},
-    {"bOption(1)", Kind::OptionButton, Place::Window, 1950, 90, 1875, 195, "Weapons", nullptr,
-     kNone},
-    {"cmdAbout", Kind::Button, Place::Window, 4770, 30, 1305, 345, "About", nullptr, kNone},
+    {"bOption(0)", Kind::OptionButton, Place::Window, 90, 90, 1845, 195,
+     QT_TRANSLATE_NOOP("controls", "Main options"), nullptr, kTicked},
+    {"bOption(1)", Kind::OptionButton, Place::Window, 1950, 90, 1875, 195,
+     QT_TRANSLATE_NOOP("controls", "Weapons"), nullptr, kNone},
+    {"cmdAbout", Kind::Button, Place::Window, 4770, 30, 1305, 345,
+     QT_TRANSLATE_NOOP("controls", "About"), nullptr, kNone},
     {"cmdDuskwin", Kind::Button, Place::Window, 6120, 30, 1305, 345, "Duskwin", nullptr, kNone},
     {"cmdMirkolt", Kind::Button, Place::Window, 7470, 30, 1305, 345, "Mirkolt", nullptr, kNone},
-    {"cmdStart", Kind::Button, Place::Window, 8820, 30, 1305, 345, "Launch game", nullptr, kNone},
-    {"Label1", Kind::Label, Place::MainPage, 120, 30, 0, 0, ">> Drag && Drop scheme here <<",
-     "Click to open schemes folder", kBold | kSizedToText},
-    {"cmdRandom", Kind::Button, Place::Commands, 120, 5970, 1545, 495, "Randomize",
-     "Roll it [hotkey: R]", kNone},
-    {"cmdSaveRnd", Kind::Button, Place::Commands, 1710, 5970, 2415, 495, "Randomize && Save",
-     "+1 scheme", kNone},
+    {"cmdStart", Kind::Button, Place::Window, 8820, 30, 1305, 345,
+     QT_TRANSLATE_NOOP("controls", "Launch game"), nullptr, kNone},
+    {"Label1", Kind::Label, Place::MainPage, 120, 30, 0, 0,
+     QT_TRANSLATE_NOOP("controls", ">> Drag && Drop scheme here <<"),
+     QT_TRANSLATE_NOOP("controls", "Click to open schemes folder"), kBold | kSizedToText},
+    {"cmdRandom", Kind::Button, Place::Commands, 120, 5970, 1545, 495,
+     QT_TRANSLATE_NOOP("controls", "Randomize"),
+     QT_TRANSLATE_NOOP("controls", "Roll it [hotkey: R]"), kNone},
+    {"cmdSaveRnd", Kind::Button, Place::Commands, 1710, 5970, 2415, 495,
+     QT_TRANSLATE_NOOP("controls", "Randomize && Save"), QT_TRANSLATE_NOOP("controls", "+1 scheme"),
+     kNone},
     {"chkRndWFW", Kind::CheckBox, Place::Commands, 4320, 6000, 615, 195, "W",
-     "Walk For Weapons: infinite weapon amount, no weapon delay, crate chances 0 except health, "
-     "min round time = 21m",
+     QT_TRANSLATE_NOOP("controls",
+                       "Walk For Weapons: infinite weapon amount, no weapon delay, crate chances 0 "
+                       "except health, "
+                       "min round time = 21m"),
      kNone},
     {"chkFooDef", Kind::CheckBox, Place::Commands, 4320, 6270, 615, 195, "D",
-     "Default: randomized balanced scheme by Orvenna :3", kTicked | kGreyText},
+     QT_TRANSLATE_NOOP("controls", "Default: randomized balanced scheme by Orvenna :3"),
+     kTicked | kGreyText},
     {"chkRndUnsafe", Kind::CheckBox, Place::Commands, 5100, 6000, 615, 195, "O",
-     "Overkill: some values may be set higher than usually game allows", kNone},
-    {"chkNoweapon", Kind::CheckBox, Place::Commands, 5850, 6000, 1215, 195, "N",
-     "No Weapons: only crates, crate chances are 100% for wep 50% util, no health box, min round "
-     "time = 21m",
+     QT_TRANSLATE_NOOP("controls",
+                       "Overkill: some values may be set higher than usually game allows"),
      kNone},
-    {"lbl(17)", Kind::Label, Place::Commands, 5100, 6270, 2235, 255, "Random options", nullptr,
-     kDisabled},
-    {"chkAutoGen", Kind::CheckBox, Place::Commands, 7140, 6000, 1215, 195, "Auto",
-     "New schemes will be GENERATED AND SAVED while enabled", kBold},
-    {"cmdSave", Kind::Button, Place::Commands, 8130, 5970, 1785, 495, "Save as...", nullptr, kNone},
-    {"cmdFixer", Kind::Button, Place::Commands, 8130, 5970, 1785, 495, "Fix scheme",
-     "This will reset overpowered values to normal", kHidden},
-    {"cmdResetWeapons", Kind::Button, Place::WeaponsPage, 8100, 5970, 1785, 495, "Reset all to 0",
-     "n1", kNone},
-    {"Label2", Kind::Label, Place::WeaponsPage, 120, 30, 0, 0, ">> Drag && Drop scheme here <<",
-     "Set up your weapons", kBold | kSizedToText},
+    {"chkNoweapon", Kind::CheckBox, Place::Commands, 5850, 6000, 1215, 195, "N",
+     QT_TRANSLATE_NOOP("controls",
+                       "No Weapons: only crates, crate chances are 100% for wep 50% util, no "
+                       "health box, min round "
+                       "time = 21m"),
+     kNone},
+    {"lbl(17)", Kind::Label, Place::Commands, 5100, 6270, 2235, 255,
+     QT_TRANSLATE_NOOP("controls", "Random options"), nullptr, kDisabled},
+    {"chkAutoGen", Kind::CheckBox, Place::Commands, 7140, 6000, 1215, 195,
+     QT_TRANSLATE_NOOP("controls", "Auto"),
+     QT_TRANSLATE_NOOP("controls", "New schemes will be GENERATED AND SAVED while enabled"), kBold},
+    {"cmdSave", Kind::Button, Place::Commands, 8130, 5970, 1785, 495,
+     QT_TRANSLATE_NOOP("controls", "Save as..."), nullptr, kNone},
+    {"cmdFixer", Kind::Button, Place::Commands, 8130, 5970, 1785, 495,
+     QT_TRANSLATE_NOOP("controls", "Fix scheme"),
+     QT_TRANSLATE_NOOP("controls", "This will reset overpowered values to normal"), kHidden},
+    {"cmdResetWeapons", Kind::Button, Place::WeaponsPage, 8100, 5970, 1785, 495,
+     QT_TRANSLATE_NOOP("controls", "Reset all to 0"), "n1", kNone},
+    {"Label2", Kind::Label, Place::WeaponsPage, 120, 30, 0, 0,
+     QT_TRANSLATE_NOOP("controls", ">> Drag && Drop scheme here <<"),
+     QT_TRANSLATE_NOOP("controls", "Set up your weapons"), kBold | kSizedToText},
 }};
 
 // The row of a stand-alone control, found when the program is compiled.

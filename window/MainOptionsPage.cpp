@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "commands/LandscapeObjects.h"
@@ -29,6 +30,19 @@ QFont landscapeObjectsFont() {
   return font;
 }
 
+// A row's label names its box; languages that set a space before the colon drop it too.
+QString withoutColon(QString caption) {
+  if (caption.endsWith(u':')) caption.chop(1);
+  return caption.trimmed();
+}
+
+// The kinds of landscape objects, in the order of their numbers.
+constexpr std::array<const char*, 4> kLandscapeKinds{
+    QT_TRANSLATE_NOOP("MainOptionsPage", "Nothing"),
+    QT_TRANSLATE_NOOP("MainOptionsPage", "Landmines"),
+    QT_TRANSLATE_NOOP("MainOptionsPage", "Barels"),
+    QT_TRANSLATE_NOOP("MainOptionsPage", "Landmines and barels")};
+
 QString indexed(const char* name, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
@@ -51,7 +65,7 @@ landscape::Button buttonOf(Qt::MouseButton button) {
 MainOptionsPage::MainOptionsPage(commands::SchemeDocument& document, QWidget* parent)
     : QWidget(parent), document_(document), visits_(document) {
   setObjectName(QStringLiteral("frMain1"));
-  setAccessibleName(QStringLiteral("Main options"));
+  setAccessibleName(tr("Main options"));
   place(this, kPageLeft, kPageTop, kPageWidth, kPageHeight);
 
   buildFrames();
@@ -73,9 +87,9 @@ void MainOptionsPage::buildFrames() {
     const FrameInfo& item = kFrames[f];
     QWidget* container =
         item.parent == kNoFrame ? static_cast<QWidget*>(this) : frames_[item.parent];
-    auto* frame = new TrackingFrame(QString::fromUtf8(item.title), container);
+    auto* frame = new TrackingFrame(text(item.title), container);
     frame->setObjectName(indexed("Frame", static_cast<int>(f)));
-    if (item.accessibleName) frame->setAccessibleName(QString::fromUtf8(item.accessibleName));
+    if (item.accessibleName) frame->setAccessibleName(text(item.accessibleName));
     place(frame, item.left, item.top, item.width, item.height);
     frame->setDividesOuterFrame(item.parent != kNoFrame);
     connect(frame, &TrackingFrame::backgroundMoved, this,
@@ -88,9 +102,9 @@ void MainOptionsPage::buildFlagBoxes() {
   static_assert(kFlagBoxes.size() == commands::kFlagFields.size());
   for (std::size_t i = 0; i < kFlagBoxes.size(); ++i) {
     const FlagBox& item = kFlagBoxes[i];
-    auto* box = new QCheckBox(QString::fromUtf8(item.caption), frames_[item.frame]);
+    auto* box = new QCheckBox(text(item.caption), frames_[item.frame]);
     box->setObjectName(indexed("chk", static_cast<int>(i)));
-    box->setToolTip(QString::fromUtf8(item.tooltip));
+    box->setToolTip(text(item.tooltip));
     place(box, item.left, item.top, item.width, kFlagBoxHeight);
     const modSchemes::Field field = commands::kFlagFields[i];
     // Clicks only: a box that shows a scheme writes nothing back.
@@ -104,8 +118,8 @@ void MainOptionsPage::buildLandscapeObjects() {
   landscapeObjects_ = new LandscapeObjectsLabel(frames_[kLandminesFrame]);
   LandscapeObjectsLabel* label = landscapeObjects_;
   label->setObjectName(QStringLiteral("cmdLandmines"));
-  label->setAccessibleName(QStringLiteral("Landscape objects"));
-  label->setToolTip(QStringLiteral("Use LMB, RMB and SHIFT combinations"));
+  label->setAccessibleName(tr("Landscape objects"));
+  label->setToolTip(tr("Use LMB, RMB and SHIFT combinations"));
   label->setFont(landscapeObjectsFont());
   place(label, kLandminesLeft, kLandminesTop, kLandminesWidth, kLandminesHeight);
   connect(label, &LandscapeObjectsLabel::released, this,
@@ -124,12 +138,12 @@ void MainOptionsPage::buildOptionRows() {
     QWidget* frame = frames_[item.frame];
     auto* label = new EventLabel(frame);
     label->setObjectName(indexed("lbl", index));
-    label->setText(QString::fromUtf8(item.caption));
+    label->setText(text(item.caption));
     place(label, item.labelLeft, item.top, item.boxLeft - item.labelLeft, kOptionBoxHeight);
     auto* box = new ValueBox(ValueBox::Press::SelectsAll, this, frame);
     box->setObjectName(indexed("txt", index));
-    box->setToolTip(QString::fromUtf8(item.tooltip));
-    box->setAccessibleName(QString::fromUtf8(item.caption).chopped(1));
+    box->setToolTip(text(item.tooltip));
+    box->setAccessibleName(withoutColon(text(item.caption)));
     place(box, item.boxLeft, item.top, kOptionBoxWidth, kOptionBoxHeight);
     label->setBuddy(box);
     box->setLabelledBy(label);
@@ -208,7 +222,11 @@ void MainOptionsPage::showOption(modSchemes::Field field) {
 void MainOptionsPage::showLandscapeObjects() {
   const std::uint8_t byte = document_.record()[modSchemes::Field::LandscapeObjects];
   flagBoxes_[kFakeMinesBox]->setEnabled(landscape::hasLandmines(byte));
-  const QString text = QString::fromStdString(modSchemes::landscapeText(byte));
+  const std::uint8_t clamped = modSchemes::clampLandscape(byte);
+  const QString text =
+      QStringLiteral("%1 / %2")
+          .arg(modSchemes::landscapeAmount(clamped), 3, 10, QLatin1Char('0'))
+          .arg(tr(kLandscapeKinds[static_cast<std::size_t>(modSchemes::landscapeKind(clamped))]));
   landscapeObjects_->setText(text);
   // Its name says what it is; a screen reader finds what it holds here.
   landscapeObjects_->setAccessibleDescription(text);

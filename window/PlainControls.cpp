@@ -17,7 +17,7 @@ namespace {
 
 // Buttons show "&&" as "&" themselves; a label has no mnemonic to escape.
 QString labelText(const char* caption) {
-  return QString::fromUtf8(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+  return text(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void place(QWidget* widget, int left, int top, int width, int height) {
 
 QWidget* makePlainControl(std::size_t row, QWidget* parent) {
   const PlainControl& item = kPlainControls[row];
-  const QString caption = QString::fromUtf8(item.caption);
+  const QString caption = text(item.caption);
   QWidget* widget = nullptr;
   switch (item.kind) {
     case Kind::Button:
@@ -55,7 +55,7 @@ QWidget* makePlainControl(std::size_t row, QWidget* parent) {
     }
   }
   widget->setObjectName(QString::fromUtf8(item.name));
-  if (item.tooltip) widget->setToolTip(QString::fromUtf8(item.tooltip));
+  if (item.tooltip) widget->setToolTip(text(item.tooltip));
   if (item.flags & kBold) look::setBold(widget);
   if (item.flags & kGreyText) look::paintGreyCaption(widget);
   if (item.flags & kDisabled) widget->setEnabled(false);

@@ -37,7 +37,7 @@ QString weaponName(int slot) {
 WeaponsPage::WeaponsPage(commands::SchemeDocument& document, QWidget* parent)
     : QWidget(parent), document_(document), visits_(document) {
   setObjectName(QStringLiteral("frMain2"));
-  setAccessibleName(QStringLiteral("Weapons"));
+  setAccessibleName(tr("Weapons"));
   place(this, kPageLeft, kPageTop, kPageWidth, kPageHeight);
 
   buildGrid();
@@ -67,7 +67,7 @@ void WeaponsPage::buildGrid() {
       const int column = static_cast<int>(k);
       auto* box = new ValueBox(ValueBox::Press::SelectsAll, this, this);
       box->setObjectName(QStringLiteral("txtB%1(%2)").arg(column + 1).arg(s));
-      box->setAccessibleName(weapon + u' ' + QLatin1String(kWeaponColumns[k].what));
+      box->setAccessibleName(text(kWeaponColumns[k].accessibleName).arg(weapon));
       box->setLabelledBy(row.picture);
       connect(box, &QLineEdit::textEdited, this, [this, s, column] { weaponBoxEdited(s, column); });
       row.boxes[k] = box;
@@ -81,8 +81,8 @@ void WeaponsPage::buildEditAll() {
     auto* box = new ValueBox(ValueBox::Press::KeepsCaret, this, this);
     box->setObjectName(QStringLiteral("txtBall(%1)").arg(column + 1));
     box->setText(QStringLiteral("0"));
-    box->setToolTip(QStringLiteral("Edit all"));
-    box->setAccessibleName(QStringLiteral("Edit all ") + QLatin1String(kWeaponColumns[k].what));
+    box->setToolTip(tr("Edit all"));
+    box->setAccessibleName(text(kWeaponColumns[k].editAllName));
     look::setUnderline(box, true);
     look::apply(box, look::paintLikeButtonFace, look::holdTextColours);
     place(box, kEditAllLefts[k], kEditAllTop, kEditAllWidth, kEditAllHeight);
@@ -106,7 +106,7 @@ void WeaponsPage::layOutGrid() {
       place(box, r.left, r.top, r.width, r.height);
       box->setFrame(false);
       box->setActive(false);
-      box->setToolTip(QString::fromUtf8(kWeaponColumns[k].tooltip));
+      box->setToolTip(text(kWeaponColumns[k].tooltip));
     }
   }
   // The grid's boxes take their looks from their page, which they share then, palette and

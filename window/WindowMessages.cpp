@@ -3,7 +3,7 @@
 
 #include "window/WindowMessages.h"
 
-#include <QObject>
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -21,18 +21,25 @@ constexpr qsizetype kNamesShown = platform::kHandoverNamesKept;
 platform::Message notASchemeMessage(const QStringList& names, qsizetype more) {
   const qsizetype shown = std::min(names.size(), kNamesShown);
   const qsizetype rest = names.size() - shown + more;
-  QStringList lines{shown + rest == 1 ? QStringLiteral("Cannot deal with this one:")
-                                      : QStringLiteral("Cannot deal with these:")};
+  QStringList lines{
+      shown + rest == 1
+          ? QCoreApplication::translate("WindowMessages", "Cannot deal with this one:")
+          : QCoreApplication::translate("WindowMessages", "Cannot deal with these:")};
   std::vector<int> nameLines;
   for (const QString& name : names.first(shown)) {
     nameLines.push_back(static_cast<int>(lines.size()));
     lines << name;
   }
-  if (rest > 0) lines << QStringLiteral("and %1 more").arg(rest);
-  lines << QString() << QStringLiteral(" - not a scheme file")
-        << QStringLiteral(" - file size missmatch [<> 297/221 bytes]")
-        << QStringLiteral(" - corrupted file header") << QString()
-        << QStringLiteral("This editor works OK with a 3.6.31.0 WA version and higher");
+  const int others = static_cast<int>(rest);
+  if (others > 0) {
+    lines << QCoreApplication::translate("WindowMessages", "and %n more", nullptr, others);
+  }
+  lines << QString() << QCoreApplication::translate("WindowMessages", " - not a scheme file")
+        << QCoreApplication::translate("WindowMessages",
+                                       " - file size missmatch [<> 297/221 bytes]")
+        << QCoreApplication::translate("WindowMessages", " - corrupted file header") << QString()
+        << QCoreApplication::translate(
+               "WindowMessages", "This editor works OK with a 3.6.31.0 WA version and higher");
   platform::Message message = commands::warning(commands::joinLines(lines));
   message.nameLines = std::move(nameLines);
   return message;
@@ -40,9 +47,12 @@ platform::Message notASchemeMessage(const QStringList& names, qsizetype more) {
 
 platform::Message notASchemeTextMessage(const QString& reason) {
   return commands::warning(commands::joinLines(
-      {QObject::tr("Cannot paste this as a scheme:"), reason, QString(),
-       QObject::tr("A scheme pastes as its code (Copy scheme), as the JSON of "
-                   "zarvel-cli show --json, or as a scheme file copied in a file manager.")}));
+      {QCoreApplication::translate("WindowMessages", "Cannot paste this as a scheme:"), reason,
+       QString(),
+       QCoreApplication::translate("WindowMessages",
+                                   "A scheme pastes as its code (Copy scheme), as the JSON of "
+                                   "zarvel-cli show --json, or as a scheme file copied in a "
+                                   "file manager.")}));
 }
 
 }  // namespace windowtext

@@ -7,13 +7,16 @@
 # MapNotify of its window, then reads its peak memory a second later. The two run in
 # interleaved pairs; prints medians and the ratios editor / bare.
 #
-#   bench/startup/startup_vs_bare.sh [pairs]      (default 11)
+#   bench/startup/startup_vs_bare.sh [pairs [EDITOR ARGS...]]      (default 11)
+#   bench/startup/startup_vs_bare.sh 11 --language de      (with a translation loaded)
 #
 # Targets: start-up <= 1.15 x bare, peak memory <= 1.1 x bare.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 pairs="${1:-11}"
+shift || true
+editor_args=("$@")
 probe="$root/build/bench/zarvel_map_probe"
 editor="$root/build/game/zarvel"
 bare="$root/build/bench/zarvel_bare_window"
@@ -31,11 +34,11 @@ editor="$game/zarvel"
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # A first start of each warms the disk cache and the font cache.
-"$probe" "$editor" >/dev/null
+"$probe" "$editor" "${editor_args[@]}" >/dev/null
 "$probe" "$bare" >/dev/null
 : >"$work/editor"; : >"$work/bare"
 for _ in $(seq "$pairs"); do
-  "$probe" "$editor" >>"$work/editor"
+  "$probe" "$editor" "${editor_args[@]}" >>"$work/editor"
   "$probe" "$bare" >>"$work/bare"
 done
 

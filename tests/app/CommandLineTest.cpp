@@ -24,6 +24,7 @@ struct LineCase {
   Request request;
   QStringList files;
   QString refused;
+  QString language = {};
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
@@ -36,6 +37,7 @@ TEST_P(ParseCommandLine, DecidesWhatTheProgramDoes) {
   EXPECT_EQ(line.request, c.request);
   EXPECT_EQ(line.files, c.files);
   EXPECT_EQ(line.refused, c.refused);
+  EXPECT_EQ(line.language, c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,6 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EmptyWordIsAName", {""}, Request::Edit, {""}, {}},
         LineCase{"LoneDashIsAName", {"-"}, Request::Edit, {"-"}, {}},
         LineCase{"Help", {"--help"}, Request::Help, {}, {}},
+        LineCase{"Language", {"--language", "de", "my.wsc"}, Request::Edit, {"my.wsc"}, {}, "de"},
+        LineCase{"LanguageJoined", {"--language=pl"}, Request::Edit, {}, {}, "pl"},
+        LineCase{"LanguageTakesAWordLikeAName", {"--language", "-x"}, Request::Edit, {}, {}, "-x"},
+        LineCase{
+            "LanguageWithoutCode", {"my.wsc", "--language"}, Request::Refuse, {}, "--language"},
+        LineCase{"LanguageEmpty", {"--language="}, Request::Refuse, {}, "--language="},
+        LineCase{"LanguageAfterEndOfOptions",
+                 {"--", "--language", "de"},
+                 Request::Edit,
+                 {"--language", "de"},
+                 {}},
         LineCase{"ShortHelp", {"-h"}, Request::Help, {}, {}},
         LineCase{"Version", {"--version"}, Request::Version, {}, {}},
         LineCase{"HelpAfterAFile", {"my.wsc", "--help"}, Request::Help, {}, {}},

@@ -10,13 +10,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "WindowFixture.h"
+#include "app/Language.h"
 #include "window/LandscapeObjectsLabel.h"
 
 namespace {
@@ -299,17 +304,12 @@ TEST_F(WindowLayout, PageSwitchShowsExactlyOnePage) {
   EXPECT_FALSE(get(QStringLiteral("cmdFixer"))->isVisible());
 }
 
-// What a person sees: every caption fits the room its control has, in the
-// fonts in use, and every control without words has a name for screen readers.
-TEST_F(WindowLayout, EveryCaptionFitsAndEveryControlHasAName) {
-  std::set<QString> checked;
-  const auto fits = [&](const QWidget* widget, int needWidth, int needHeight, int roomWidth,
-                        int roomHeight) {
-    EXPECT_LE(needWidth, roomWidth) << widget->objectName().toStdString() << " is too narrow";
-    EXPECT_LE(needHeight, roomHeight) << widget->objectName().toStdString() << " is too low";
-    checked.insert(widget->objectName());
-  };
-
+// The room a control's words have and the room they need, in the fonts in use: `fits` gets
+// each control with words, `unnamed` each control whose only words are its accessible name.
+using Fits = std::function<void(const QWidget*, int needWidth, int needHeight, int roomWidth,
+                                int roomHeight)>;
+void measureCaptions(const QWidget* window, const Fits& fits,
+                     const std::function<void(const QWidget*)>& unnamed) {
   for (const QWidget* widget : window->findChildren<QWidget*>()) {
     const QString name = widget->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
@@ -334,14 +334,13 @@ TEST_F(WindowLayout, EveryCaptionFitsAndEveryControlHasAName) {
       fits(widget, text.width() + margin, text.height(), widget->width(), widget->height());
     } else if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
       if (frame->title().isEmpty()) {
-        EXPECT_FALSE(frame->accessibleName().isEmpty()) << name.toStdString();
-        checked.insert(name);
+        unnamed(widget);
       } else {
         fits(widget, fm.horizontalAdvance(frame->title()) + 2 * fm.averageCharWidth(), fm.height(),
              widget->width(), widget->height());
       }
     } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
-      EXPECT_FALSE(box->accessibleName().isEmpty()) << name.toStdString();
+      unnamed(widget);
       // The widest value a box can hold, with the box's own text margins.
       const QMargins margins = box->textMargins();
       const int frameWidth = box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
@@ -353,8 +352,7 @@ TEST_F(WindowLayout, EveryCaptionFitsAndEveryControlHasAName) {
            landscape->contentsRect().width(), landscape->contentsRect().height());
     } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
       if (label->text().isEmpty()) {
-        EXPECT_FALSE(label->accessibleName().isEmpty()) << name.toStdString();
-        checked.insert(name);
+        unnamed(widget);
         continue;
       }
       // An option label only has the room left of its box.
@@ -365,10 +363,26 @@ TEST_F(WindowLayout, EveryCaptionFitsAndEveryControlHasAName) {
       fits(widget, fm.horizontalAdvance(label->text()), fm.height(), room,
            label->contentsRect().height());
     } else if (name.startsWith(QLatin1String("frMain"))) {
-      EXPECT_FALSE(widget->accessibleName().isEmpty()) << name.toStdString();
-      checked.insert(name);
+      unnamed(widget);
     }
   }
+}
+
+// What a person sees: every caption fits the room its control has, in the
+// fonts in use, and every control without words has a name for screen readers.
+TEST_F(WindowLayout, EveryCaptionFitsAndEveryControlHasAName) {
+  std::set<QString> checked;
+  const auto fits = [&](const QWidget* widget, int needWidth, int needHeight, int roomWidth,
+                        int roomHeight) {
+    EXPECT_LE(needWidth, roomWidth) << widget->objectName().toStdString() << " is too narrow";
+    EXPECT_LE(needHeight, roomHeight) << widget->objectName().toStdString() << " is too low";
+    checked.insert(widget->objectName());
+  };
+  const auto named = [&](const QWidget* widget) {
+    EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+    checked.insert(widget->objectName());
+  };
+  measureCaptions(window, fits, named);
   // 6 top-strip controls, 2 pages, 6 frames, 17 rows of two, 18 check boxes,
   // the landscape label, 11 page-1 extras, 63 rows of five, 4 "Edit all"
   // boxes, the reset button and Label2.
@@ -385,5 +399,105 @@ TEST_F(WindowLayout, CheckedControlsIncludeTheLongestLandscapeCaption) {
   EXPECT_LE(fm.horizontalAdvance(landmines->text()), landmines->contentsRect().width());
   EXPECT_LE(fm.height(), landmines->contentsRect().height());
 }
+
+// The window in each of its languages, built as the program builds it after choosing one.
+class WindowLanguages : public WindowFixture, public testing::WithParamInterface<const char*> {
+ protected:
+  WindowLanguages() : translations_(std::in_place, QString::fromLatin1(GetParam())) {}
+
+  // What a person reads: every control's words, and the words of the boxes the window
+  // shows: About, the name asked by "Save as...", the file dialog, and Qt's own buttons.
+  std::map<QString, QString> visibleTexts() {
+    std::map<QString, QString> texts;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+      const QString name = widget->objectName();
+      if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+      if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        texts[name] = button->text();
+      } else if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
+        texts[name] = frame->title();
+      } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        texts[name] = label->text();
+      } else if (const auto* landscape = qobject_cast<const LandscapeObjectsLabel*>(widget)) {
+        texts[name] = landscape->text();
+      }
+    }
+    get<QAbstractButton>(QStringLiteral("cmdAbout"))->click();
+    EXPECT_FALSE(prompt.messages.empty());
+    if (!prompt.messages.empty()) {
+      texts[QStringLiteral("About: title")] = prompt.messages.back().title;
+      texts[QStringLiteral("About: text")] = prompt.messages.back().text;
+    }
+    get<QAbstractButton>(QStringLiteral("cmdSave"))->click();
+    EXPECT_FALSE(prompt.inputs.empty());
+    if (!prompt.inputs.empty())
+      texts[QStringLiteral("Save as: prompt")] = prompt.inputs.back().prompt;
+    pressKey(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_FALSE(prompt.opens.empty());
+    if (!prompt.opens.empty()) {
+      texts[QStringLiteral("Open: title")] = prompt.opens.back().title;
+      texts[QStringLiteral("Open: filters")] = prompt.opens.back().filters.join(u';');
+    }
+    QMessageBox box;
+    for (const auto button : {QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No,
+                              QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}) {
+      box.addButton(button);
+      texts[QStringLiteral("Qt button %1").arg(button)] = box.button(button)->text();
+    }
+    return texts;
+  }
+
+  std::optional<app::Translations> translations_;
+};
+
+TEST_P(WindowLanguages, EveryCaptionStillFitsAndNoTextIsLeftInEnglish) {
+  ASSERT_EQ(translations_->code(), QLatin1String(GetParam()));
+  const std::string language = GetParam();
+  const auto fits = [&](const QWidget* widget, int needWidth, int needHeight, int roomWidth,
+                        int roomHeight) {
+    EXPECT_LE(needWidth, roomWidth)
+        << language << ": " << widget->objectName().toStdString() << " is too narrow for its words";
+    EXPECT_LE(needHeight, roomHeight) << language << ": " << widget->objectName().toStdString();
+  };
+  const std::map<QString, QString> translated = visibleTexts();
+  measureCaptions(window, fits, [](const QWidget*) {});
+  // The landscape label at its longest amount, in each of its four kinds.
+  auto* landscape = get<LandscapeObjectsLabel>(QStringLiteral("cmdLandmines"));
+  modSchemes::SchemeRecord record = document().record();
+  for (const std::uint8_t byte : {244, 245, 246, 247}) {
+    record[modSchemes::Field::LandscapeObjects] = byte;
+    showScheme(record);
+    const QFontMetrics fm(landscape->font());
+    EXPECT_LE(fm.horizontalAdvance(landscape->text()), landscape->contentsRect().width())
+        << language << ": " << landscape->text().toStdString();
+  }
+
+  translations_.reset();
+  open(shell);
+  const std::map<QString, QString> english = visibleTexts();
+  // Words every language may write the same: the companions' names, the mode letters, the
+  // weapons' own names and "Auto".
+  const std::set<QString> same{QStringLiteral("Duskwin"), QStringLiteral("Mirkolt"),
+                               QStringLiteral("W"),       QStringLiteral("D"),
+                               QStringLiteral("O"),       QStringLiteral("N"),
+                               QStringLiteral("Auto"),    QStringLiteral("Supersheep = Aquasheep")};
+  // And words a language shares with English.
+  const std::map<std::string, std::set<QString>> alsoSame{{"de", {QStringLiteral("Cheats")}},
+                                                          {"es", {QStringLiteral("&No")}}};
+  const auto shared = alsoSame.find(language);
+  ASSERT_EQ(translated.size(), english.size());
+  for (const auto& [name, text] : english) {
+    if (text.isEmpty() || same.count(text) != 0) continue;
+    if (shared != alsoSame.end() && shared->second.count(text) != 0) continue;
+    EXPECT_NE(translated.at(name).toStdString(), text.toStdString())
+        << language << ": " << name.toStdString() << " is still in English";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, WindowLanguages,
+                         testing::Values("de", "es", "fr", "pl", "ru"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace

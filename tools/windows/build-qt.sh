@@ -13,9 +13,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 upstream=${version%%+*}
 cache=${ZARVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zarvel}
-# What the editor uses, and nothing else. The windows platform plugin needs direct2d on:
-# without it, its DirectWrite font database is left out of Gui and the plugin does not link.
-# Direct 2D 1.1 only adds a second platform plugin, a whole other copy of the windows one.
+# What the editor and its tests use, and nothing else: every module, widget and format that no
+# program of ours links is left out, which makes this build about a third shorter. The
+# windows platform plugin needs direct2d on: without it, its DirectWrite font database is
+# left out of Gui and the plugin does not link. Direct 2D 1.1 only adds a second platform
+# plugin, a whole other copy of the windows one. Freetype stays for the offscreen platform,
+# which the widget tests run on, and Qt Test for the tests' signal spies.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++
@@ -26,6 +29,28 @@ qt_options=(
   -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
   -DFEATURE_direct2d1_1=OFF
+  # No OpenGL at all: the window paints in software.
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF
+  # Gui: formats and writers nothing here reads or writes.
+  -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_syntaxhighlighter=OFF
+  -DFEATURE_raster_fp=OFF -DFEATURE_mimetype_database=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+  -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_whatsthis=OFF
+  # Widgets that neither the window nor Qt's file, input and message dialogs use. The main
+# window, its tool bar and menu bar stay, as Qt 6.4's compat/removed_api.cpp needs them, and
+# the table view and tabs, which the Windows style draws without asking.
+  -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF
+  -DFEATURE_statusbar=OFF
+  -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF
+  -DFEATURE_toolbox=OFF -DFEATURE_wizard=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_errormessage=OFF -DFEATURE_progressdialog=OFF -DFEATURE_progressbar=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_commandlinkbutton=OFF
+  -DFEATURE_tablewidget=OFF -DFEATURE_treewidget=OFF
+  -DFEATURE_listwidget=OFF -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_datawidgetmapper=OFF -DFEATURE_itemmodeltester=OFF
 )
 # Other options make another Qt: the folder's name carries their digest.
 recipe=$(printf '%s\n' "${qt_options[@]}" | sha256sum | cut -c1-8)
@@ -76,12 +101,17 @@ cmake --install "$work/build" >"$work/install.log"
 # What a release must carry beside a program that links this Qt statically.
 mkdir -p "$prefix/licenses/3rdparty"
 cp "$source_dir"/LICENSES/{LGPL-3.0-only,GPL-3.0-only,GPL-2.0-only}.txt "$prefix/licenses/"
-for part in double-conversion easing freetype harfbuzz-ng icc libpng md4c pcre2 tinycbor zlib; do
+for part in double-conversion easing freetype harfbuzz-ng icc libpng pcre2 tinycbor zlib; do
   mkdir -p "$prefix/licenses/3rdparty/$part"
   find "$source_dir/src/3rdparty/$part" -maxdepth 2 \( -iname 'LICEN[CS]E*' -o -iname 'COPYING*' \
     -o -name 'FTL.TXT' \) -exec cp {} "$prefix/licenses/3rdparty/$part/" \;
 done
-echo "qt6-base $version from Debian, built by tools/windows/build-qt.sh" >"$prefix/licenses/SOURCE"
+{
+  echo "Debian's qt6-base $version source package, with the patches Debian applies to it"
+  echo "(debian/patches/series: security fixes and build changes), built by Zarvel's"
+  echo "tools/windows/build-qt.sh with these options:"
+  printf '  %s\n' "${qt_options[@]}"
+} >"$prefix/licenses/SOURCE"
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"
