@@ -28,7 +28,10 @@ if(TARGET zarvel AND TARGET zarvel-cli)
     add_test(NAME RealWindow.KeyboardOnly
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/keyboard_only_test.sh
               $<TARGET_FILE:zarvel> $<TARGET_FILE:zarvel-cli>)
-    set_tests_properties(RealWindow.ScreenReaderView RealWindow.KeyboardOnly
+    # The window in the language asked for and in the system's.
+    add_test(NAME RealWindow.Languages
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/language_test.sh $<TARGET_FILE:zarvel>)
+    set_tests_properties(RealWindow.ScreenReaderView RealWindow.KeyboardOnly RealWindow.Languages
       PROPERTIES TIMEOUT 120)
   elseif(ZARVEL_LINUX_CLI)
     # The player's zarvel.exe, unpacked from the release zip into a fresh Wine prefix, with
