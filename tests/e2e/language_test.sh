@@ -19,7 +19,7 @@ driver_game "$zarvel"
 
 # LANGUAGE before the locale, as gettext reads them; LANG alone would say English.
 unset LC_ALL LC_MESSAGES
-export LANG=en_US.UTF-8 LANGUAGE=pl
+export LANG=C.UTF-8 LANGUAGE=pl
 
 reads_in() {
   "$python" "$top/tests/e2e/language_check.py" "$app_pid" \
