@@ -114,9 +114,10 @@ def main():
         time.sleep(0.1)
     for (role, english), names in wanted.items():
         alike = sorted(name for r, name in now if r == role)
-        report(any(name in names for name in alike), "a %s '%s' reads as %s" % (
+        found = any(name in names for name in alike)
+        report(found, "a %s '%s' reads as %s" % (
             role, english, " or ".join("'%s'" % name for name in sorted(names))),
-               "the %ss shown: %s" % (role, ", ".join("'%s'" % n for n in alike) or "none"))
+               "" if found else "shown: %s" % (", ".join("'%s'" % n for n in alike) or "none"))
         report(english not in alike, "no %s '%s' in English" % (role, english))
     print("%d checks failed" % len(failures) if failures else "all checks passed")
 
