@@ -9,6 +9,7 @@ if(NOT ZARVEL_LUPDATE)
   message(FATAL_ERROR "lupdate not found: install Debian's qt6-l10n-tools")
 endif()
 set(zarvel_ts_files)
+# The languages resources/CMakeLists.txt builds in (ZARVEL_LANGUAGES there), each one required.
 foreach(language de es fr pl ru)
   list(APPEND zarvel_ts_files ${PROJECT_SOURCE_DIR}/resources/translations/zarvel_${language}.ts)
 endforeach()
