@@ -9,8 +9,8 @@ if(NOT ZARVEL_LUPDATE)
   message(FATAL_ERROR "lupdate not found: install Debian's qt6-l10n-tools")
 endif()
 set(zarvel_ts_files)
-# The languages resources/CMakeLists.txt builds in (ZARVEL_LANGUAGES there), each one required.
-foreach(language de es fr pl ru)
+# The languages the build compiles in, each one required.
+foreach(language ${ZARVEL_LANGUAGES})
   list(APPEND zarvel_ts_files ${PROJECT_SOURCE_DIR}/resources/translations/zarvel_${language}.ts)
 endforeach()
 add_test(NAME Translations.Complete

@@ -6,8 +6,13 @@
 # host tools of the installed Debian Qt, into a cache folder outside the checkout. Prints the
 # folder. Does nothing when that folder is already complete.
 #   tools/windows/build-qt.sh            (ZARVEL_CACHE overrides ~/.cache/zarvel)
+#   tools/windows/build-qt.sh --start    starts the build in the background at the lowest
+#                                        priority and returns at once
+# --start lets the build use the cores that other work leaves idle (tests mostly wait); a
+# later plain call waits for it to end, then finishes whatever is left in the foreground.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+mode=${1:-}
 
 # The target Qt must be exactly the version of the host tools it is built with.
 version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
@@ -55,15 +60,29 @@ qt_options=(
 # Other options make another Qt: the folder's name carries their digest.
 recipe=$(printf '%s\n' "${qt_options[@]}" | sha256sum | cut -c1-8)
 prefix=$cache/qt-$upstream-mingw64-static-$recipe
+work=$cache/qt-$upstream-mingw64-work-$recipe
+lock=$cache/qt-$upstream-mingw64-$recipe.lock
 if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
+  [ "$mode" = --start ] || echo "$prefix"
   exit 0
 fi
 
-work=$cache/qt-$upstream-mingw64-work-$recipe
+# One build at a time: the background one holds the lock for as long as it runs.
+mkdir -p "$cache"
+exec 9>"$lock"
+if [ "$mode" = --start ]; then
+  flock -n 9 || exit 0  # one is running already
+  mkdir -p "$work"
+  # The child keeps the lock through the descriptor it inherits; its output goes to its log.
+  nohup nice -n 19 "$0" --locked </dev/null >"$work/background.log" 2>&1 &
+  exit 0
+elif [ "$mode" != --locked ]; then
+  flock 9
+  [ -f "$prefix/.complete" ] && { echo "$prefix"; exit 0; }
+fi
 
 fetch_and_configure() {
-  rm -rf "$work"
+  rm -rf "$work/apt" "$work/src" "$work/build"
   mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
 
   # A private apt configuration with the source lines of the machine's own Debian archives;
@@ -93,7 +112,7 @@ fetch_and_configure() {
 }
 
 # An interrupted build goes on where it stopped.
-[ -f "$work/build/build.ninja" ] || fetch_and_configure
+[ -f "$work/build/build.ninja" ] && [ -f "$work/configured" ] || { fetch_and_configure && touch "$work/configured"; }
 source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 cmake --build "$work/build" >>"$work/build.log"
 rm -rf "$prefix"
