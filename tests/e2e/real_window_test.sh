@@ -46,7 +46,9 @@ save_as() {
   xdotool key Return
   wait_until "[ -s '$schemes/$1.wsc' ]" || fail "Save as did not write $1.wsc"
   wait_until "! xdotool search --onlyvisible --name '^Zarvel\$' >/dev/null" || fail "input box stayed"
+  saved=$((saved + 1))
 }
+saved=0
 
 # Each way of rolling must change the scheme in the editor; only Save as
 # shows what the editor holds, and once its file is there the keys before it were handled.
@@ -94,6 +96,51 @@ toggle $O; save_random
 toggle $N; toggle $W; save_random
 toggle $O; save_random
 
+# Ctrl+O under Wine shows Windows' own file dialog, which no Linux test sees (there Qt's
+# stands in, driven by keyboard_only_test.sh). A name is typed into it and Enter pressed; Save as
+# then writes what the editor holds. The schemes are version 2, so a load keeps every byte.
+if [ $windows -eq 1 ]; then
+  # Types TEXT into the dialog and presses KEY.
+  open_dialog() {
+    focus_window
+    xdotool key ctrl+o
+    dialog=$(find_window '^Open scheme$') || fail "Ctrl+O showed no file dialog"
+    wait_until "[ \"\$(xdotool getwindowfocus)\" = $dialog ]" ||
+      fail "the file dialog did not get the keyboard"
+    xdotool type --delay 20 "$1"
+    xdotool key "$2"
+    wait_until "window_gone $dialog" || fail "the file dialog stayed after '$1' and $2"
+  }
+  mapfile -t auto < <(find "$schemes" -maxdepth 1 -type f -name '~D_*')
+  [ ${#auto[@]} -ge 3 ] || fail "only ${#auto[@]} ~D_ files to open"
+  for f in "${auto[@]:0:3}"; do
+    [ "$(head -c 5 "$f")" = $'SCHM\x02' ] || fail "$(basename "$f") is no version-2 scheme"
+  done
+  elsewhere="$work/other folder"
+  mkdir "$elsewhere"
+  cp "${auto[1]}" "$elsewhere/far.wsc"
+  cp "${auto[2]}" "$elsewhere/also.wsc"
+  # A bare name is found only in the folder the dialog starts in: first the scheme folder, as
+  # nothing was loaded yet...
+  open_dialog "$(basename "${auto[0]}")" Return
+  save_as opened-here
+  cmp -s "${auto[0]}" "$schemes/opened-here.wsc" ||
+    fail "Open did not load a scheme from the scheme folder"
+  open_dialog "$(system_path "$elsewhere/far.wsc")" Return
+  save_as opened-far
+  cmp -s "$elsewhere/far.wsc" "$schemes/opened-far.wsc" ||
+    fail "Open did not load a scheme by its path"
+  # ...then the folder of the file opened last.
+  open_dialog also.wsc Return
+  save_as opened-again
+  cmp -s "$elsewhere/also.wsc" "$schemes/opened-again.wsc" ||
+    fail "Open did not start in the folder of the file opened last"
+  # Escape with another scheme's path typed in.
+  open_dialog "$(system_path "$elsewhere/far.wsc")" Escape
+  save_as cancelled
+  cmp -s "$elsewhere/also.wsc" "$schemes/cancelled.wsc" || fail "a cancelled Open changed the scheme"
+fi
+
 # Drags FILE from another program's window onto the editor. The drag source stays until
 # end_drag, after what the drop led to has been seen: the editor may still be fetching the
 # dropped names from it when it hears that the drop is done.
@@ -128,7 +175,6 @@ drag_in "$work/drop me.wsc"
 save_as dropped
 end_drag
 cmp -s "$work/drop me.wsc" "$schemes/dropped.wsc" || fail "the dropped scheme did not load"
-saved=6
 
 # A name that is not UTF-8 (Latin-1, as old archives unpack on Linux) loads as well: the
 # file manager sends the name's own bytes.
@@ -141,14 +187,13 @@ if [ $windows -eq 0 ]; then
   save_as latin1
   end_drag
   cmp -s "$latin1" "$schemes/latin1.wsc" || fail "the scheme with a Latin-1 name did not load"
-  saved=7
 fi
 
 # A second start given a file hands it to the running copy, which loads it and comes to the
 # front, and ends without a window of its own.
 handed=$work/handed.wsc
 cp "$(find "$schemes" -maxdepth 1 -type f -name '~N_*' | head -n 1)" "$handed"
-if [ $windows -eq 1 ]; then handed_arg="Z:${handed//\//\\}"; else handed_arg=$handed; fi
+handed_arg=$(system_path "$handed")
 run "$drag_source" "$handed" >"$work/drag.log" 2>&1 &
 private_x_track $!
 other_win=$(find_window '^Zarvel drag source$') || fail "the other program's window did not show"
@@ -163,7 +208,6 @@ fi
 xdotool windowkill "$other_win"
 save_as handed
 cmp -s "$handed" "$schemes/handed.wsc" || fail "the running copy did not load the handed file"
-saved=$((saved + 1))
 
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 

@@ -5,6 +5,7 @@
 # its own, found by its caption, and a pointer that moves as a real mouse does.
 #   driver_game PROGRAM    sets $game, $schemes and $program, a copy of PROGRAM in a game folder
 #   run PROGRAM [ARGS...]  runs a program of the editor's system (under Wine for a .exe)
+#   system_path PATH       PATH as the editor's system writes it (Z:\... under Wine)
 #   start_editor [ARGS...] starts $program; sets $app_pid and $win, the main window
 #   fail MESSAGE           ends the test, showing what the editor printed
 #   (wait_until CONDITION [SECONDS] comes from tools/private-x.sh)
@@ -12,6 +13,7 @@
 #   px TWIPS               pixels (15 twips a pixel)
 #   find_window NAME       the first visible window whose name matches the pattern, waiting
 #                          up to 30 seconds
+#   window_gone ID         true once window ID is closed or hidden
 #   focus_window           gives the main window the keyboard
 #   input_box              gives the keyboard to the program's open box ("Zarvel")
 
@@ -36,6 +38,8 @@ driver_game() {
 }
 
 run() { "${launcher[@]}" "$@"; }
+
+system_path() { if [[ $program == *.exe ]]; then echo "Z:${1//\//\\}"; else echo "$1"; fi; }
 
 fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log"; exit 1; }
 
@@ -66,6 +70,13 @@ move_in() {
   x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
   y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
   xdotool mousemove $((x + $2)) $((y + $3))
+}
+
+# Asks X about this one window: a search over all of them fails when another closes meanwhile.
+window_gone() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 0
+  [[ $info != *IsViewable* ]]
 }
 
 focus_window() { timeout 5 xdotool windowfocus --sync "$win" || fail "cannot focus the window"; }

@@ -4,7 +4,7 @@
 
 # Unpacks the Windows release zip as a player would, beside a WA.exe in a fresh Wine
 # prefix, checks what it holds, and drives the zarvel.exe it brought through the
-# real-window test.
+# real-window test, Open through Windows' own file dialog (Wine's) included.
 # Usage: windows_zip_test.sh ZIP LINUX_ZARVEL_CLI DRAG_SOURCE_PROGRAM
 set -euo pipefail
 zip=$1
