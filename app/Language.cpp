@@ -3,9 +3,10 @@
 #include "app/Language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 #include <QTranslator>
+
+#include "app/ZarvelLanguages.h"
 
 namespace app {
 
@@ -24,11 +25,7 @@ QStringList candidates(QString code) {
 }  // namespace
 
 QStringList availableLanguages() {
-  QStringList codes;
-  for (const QString& file : QDir(kFolder).entryList({QStringLiteral("zarvel_*.qm")})) {
-    codes << file.mid(7).chopped(3);
-  }
-  return codes;
+  return QString::fromLatin1(kCompiledLanguages).split(u' ', Qt::SkipEmptyParts);
 }
 
 QString pickLanguage(const QStringList& preferred, const QStringList& available) {

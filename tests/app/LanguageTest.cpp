@@ -43,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
 // English when it goes.
 TEST(Translations, CompiledInAndUndone) {
   EXPECT_EQ(app::availableLanguages(), QStringList({"de", "es", "fr", "pl", "ru"}));
+  for (const QString& code : app::availableLanguages()) {
+    const app::Translations translations(code);
+    EXPECT_EQ(translations.code(), code) << "no translation compiled in for " << code.toStdString();
+  }
   const auto words = [] {
     QMessageBox box;
     return QStringList{QCoreApplication::translate("controls", "Weapons"),
