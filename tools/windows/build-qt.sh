@@ -26,6 +26,9 @@ cache=${ZARVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zarvel}
 # which the widget tests run on, and Qt Test for the tests' signal spies.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
+  # -O1, not Qt's -O2: a quarter less compile time for a window that does little work.
+  -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON
+  "-DCMAKE_C_FLAGS_RELEASE=-O1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++
   -DBUILD_SHARED_LIBS=OFF
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF

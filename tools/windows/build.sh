@@ -8,7 +8,7 @@
 #   tools/windows/build.sh [--without-editor] [EXTRA CMAKE ARGS...]
 # --without-editor: only the standard-library layers (core, generator, zarvel-cli.exe) and
 # their tests, which need no Qt. Otherwise the cached Qt for Windows is built first when
-# it is missing: about 40 minutes on two cores, once.
+# it is missing: about 16 minutes on two idle cores, once.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 qt=
