@@ -110,9 +110,8 @@ inline constexpr std::array<PlainControl, 19> kPlainControls{{
      kNone},
     {"chkRndWFW", Kind::CheckBox, Place::Commands, 4320, 6000, 615, 195, "W",
      QT_TRANSLATE_NOOP("controls",
-                       "Walk For Weapons: infinite weapon amount, no weapon delay, crate chances 0 "
-                       "except health, "
-                       "min round time = 21m"),
+                       "Walk For Weapons: infinite weapon amount, no weapon delay, "
+                       "crate chances 0 except health, min round time = 21m"),
      kNone},
     {"chkFooDef", Kind::CheckBox, Place::Commands, 4320, 6270, 615, 195, "D",
      QT_TRANSLATE_NOOP("controls", "Default: randomized balanced scheme by Orvenna :3"),
@@ -123,9 +122,8 @@ inline constexpr std::array<PlainControl, 19> kPlainControls{{
      kNone},
     {"chkNoweapon", Kind::CheckBox, Place::Commands, 5850, 6000, 1215, 195, "N",
      QT_TRANSLATE_NOOP("controls",
-                       "No Weapons: only crates, crate chances are 100% for wep 50% util, no "
-                       "health box, min round "
-                       "time = 21m"),
+                       "No Weapons: only crates, crate chances are 100% for wep 50% util, "
+                       "no health box, min round time = 21m"),
      kNone},
     {"lbl(17)", Kind::Label, Place::Commands, 5100, 6270, 2235, 255,
      QT_TRANSLATE_NOOP("controls", "Random options"), nullptr, kDisabled},

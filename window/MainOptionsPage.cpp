@@ -5,7 +5,7 @@
 
 #include <QCheckBox>
 #include <algorithm>
-#include <array>
+#include <string>
 #include <tuple>
 
 #include "commands/LandscapeObjects.h"
@@ -36,8 +36,9 @@ QString withoutColon(QString caption) {
   return caption.trimmed();
 }
 
-// The kinds of landscape objects, in the order of their numbers.
-constexpr std::array<const char*, 4> kLandscapeKinds{
+// The kinds of landscape objects as the scheme record names them, marked for translation;
+// showLandscapeObjects() looks each up by the record's own words.
+[[maybe_unused]] constexpr const char* kLandscapeKinds[] = {
     QT_TRANSLATE_NOOP("MainOptionsPage", "Nothing"),
     QT_TRANSLATE_NOOP("MainOptionsPage", "Landmines"),
     QT_TRANSLATE_NOOP("MainOptionsPage", "Barels"),
@@ -222,11 +223,12 @@ void MainOptionsPage::showOption(modSchemes::Field field) {
 void MainOptionsPage::showLandscapeObjects() {
   const std::uint8_t byte = document_.record()[modSchemes::Field::LandscapeObjects];
   flagBoxes_[kFakeMinesBox]->setEnabled(landscape::hasLandmines(byte));
-  const std::uint8_t clamped = modSchemes::clampLandscape(byte);
-  const QString text =
-      QStringLiteral("%1 / %2")
-          .arg(modSchemes::landscapeAmount(clamped), 3, 10, QLatin1Char('0'))
-          .arg(tr(kLandscapeKinds[static_cast<std::size_t>(modSchemes::landscapeKind(clamped))]));
+  // The record's own text ("250 / Landmines and barels") with its kind in the user's language.
+  QString text = QString::fromStdString(modSchemes::landscapeText(byte));
+  const std::string kind(
+      modSchemes::landscapeKindText(modSchemes::landscapeKind(modSchemes::clampLandscape(byte))));
+  text.replace(text.size() - static_cast<qsizetype>(kind.size()),
+               static_cast<qsizetype>(kind.size()), tr(kind.c_str()));
   landscapeObjects_->setText(text);
   // Its name says what it is; a screen reader finds what it holds here.
   landscapeObjects_->setAccessibleDescription(text);
