@@ -41,19 +41,19 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     } else if (word == QStringLiteral("--")) {
       options = false;
     } else if (word == QStringLiteral("--help") || word == QStringLiteral("-h")) {
-      return {CommandLine::Request::Help, {}, {}};
+      return {CommandLine::Request::Help, {}, {}, {}};
     } else if (word == QStringLiteral("--version")) {
-      return {CommandLine::Request::Version, {}, {}};
+      return {CommandLine::Request::Version, {}, {}, {}};
     } else if (word.startsWith(languageOption + u'=')) {
       line.language = word.mid(languageOption.size() + 1);
-      if (line.language.isEmpty()) return {CommandLine::Request::Refuse, {}, word};
+      if (line.language.isEmpty()) return {CommandLine::Request::Refuse, {}, word, {}};
     } else if (word == languageOption) {
       if (i + 1 == arguments.size() || arguments[i + 1].isEmpty()) {
-        return {CommandLine::Request::Refuse, {}, word};
+        return {CommandLine::Request::Refuse, {}, word, {}};
       }
       line.language = arguments[++i];
     } else {
-      return {CommandLine::Request::Refuse, {}, word};
+      return {CommandLine::Request::Refuse, {}, word, {}};
     }
   }
   return line;
