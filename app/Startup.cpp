@@ -57,12 +57,14 @@ platform::Message notHandedOverMessage(const QString& file) {
 }  // namespace
 
 Zarvel::Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::RandomSource* source,
-               platform::Prompt& prompt)
+               platform::Prompt& prompt, platform::Timers& timers)
     : lock_(std::move(lock)),
       ownSource_(source ? nullptr
                         : std::make_unique<modSchemes::MersenneSource>(modSchemes::clockSeed())),
       source_(source ? *source : *ownSource_),
-      prompt_(prompt) {
+      prompt_(prompt),
+      handover_(timers),
+      refused_(timers) {
   // Files handed over close together are one burst: each loads as it comes, and those
   // that are no scheme are told in one box.
   QObject::connect(&refused_, &platform::HandoverBurst::ended, [this] { tellRefused(); });
@@ -130,7 +132,7 @@ Started startZarvel(const StartupEnvironment& environment) {
   }
 
   std::unique_ptr<Zarvel> zarvel(
-      new Zarvel(std::move(lock), environment.source, environment.prompt));
+      new Zarvel(std::move(lock), environment.source, environment.prompt, environment.timers));
   // Listening before the warning below: a file handed over meanwhile waits
   // for the window.
   if (zarvel->lock_->acquired()) {

@@ -29,6 +29,8 @@ struct StartupEnvironment {
   // as "Open with" passes it; further ones are ignored, like further files
   // of a drop.
   QStringList arguments;
+  // What drives the hand-over's timers: the system's clock unless a test drives them.
+  platform::Timers& timers = platform::systemTimers();
 };
 
 struct Started;
@@ -50,7 +52,7 @@ class Zarvel {
  private:
   friend Started startZarvel(const StartupEnvironment& environment);
   Zarvel(std::unique_ptr<platform::SingleInstance> lock, modSchemes::RandomSource* source,
-         platform::Prompt& prompt);
+         platform::Prompt& prompt, platform::Timers& timers);
 
   // A file opened by name loads once the window is shown and no box stands
   // in front of it; a handed-over one brings the window to the front first.

@@ -47,7 +47,10 @@ std::uint32_t checkOf(const std::uint8_t* bytes) {
   return static_cast<std::uint32_t>(CRC().CRC32(text));
 }
 
-SchemeTextResult refuse(std::string why) { return SchemeTextResult{std::nullopt, std::move(why)}; }
+SchemeTextResult refuse(std::string why, SchemeTextRefusal refusal,
+                        std::vector<std::string> details = {}) {
+  return SchemeTextResult{std::nullopt, std::move(why), refusal, std::move(details)};
+}
 
 // The character that starts at `at`, whole: a UTF-8 character is shown as one, not as the
 // bytes it is made of.
@@ -107,38 +110,46 @@ SchemeTextResult decodeSchemeCode(std::string_view text) {
       where.push_back(i);
     }
   }
-  if (code.empty()) return refuse("the text is empty");
+  if (code.empty()) return refuse("the text is empty", SchemeTextRefusal::kEmpty);
   if (code.compare(0, 3, "WSC") != 0) {
-    return refuse("not a scheme code (it does not start with \"WSC\")");
+    return refuse("not a scheme code (it does not start with \"WSC\")",
+                  SchemeTextRefusal::kNotACode);
   }
   const std::size_t dash = code.find('-', 3);
   const std::string_view version = std::string_view(code).substr(3, dash - 3);
   if (dash == std::string::npos || version.empty() || version.size() > 4 ||
       version.find_first_not_of("0123456789") != std::string_view::npos) {
-    return refuse("not a scheme code (\"WSC\" is not followed by a version and \"-\")");
+    return refuse("not a scheme code (\"WSC\" is not followed by a version and \"-\")",
+                  SchemeTextRefusal::kNotACode);
   }
   if (code.compare(0, dash + 1, kSchemeCodePrefix) != 0) {
     return refuse("a scheme code of version " + std::string(version) +
-                  ", which this Zarvel does not read (made by a newer one?)");
+                      ", which this Zarvel does not read (made by a newer one?)",
+                  SchemeTextRefusal::kNewerCode, {std::string(version)});
   }
 
   const std::string_view body = std::string_view(code).substr(kSchemeCodePrefix.size());
   for (std::size_t i = 0; i < body.size(); ++i) {
     if (kValues[static_cast<unsigned char>(body[i])] < 0) {
-      return refuse("the scheme code holds " +
-                    characterAt(text, where[kSchemeCodePrefix.size() + i]) +
-                    ", which no code has (its character " +
-                    std::to_string(kSchemeCodePrefix.size() + i + 1) + ")");
+      const std::string character = characterAt(text, where[kSchemeCodePrefix.size() + i]);
+      const std::string place = std::to_string(kSchemeCodePrefix.size() + i + 1);
+      return refuse("the scheme code holds " + character + ", which no code has (its character " +
+                        place + ")",
+                    SchemeTextRefusal::kForeignCharacter, {character, place});
     }
   }
   if (body.size() < kBodyLength) {
     return refuse("the scheme code is cut short: " + std::to_string(code.size()) + " of " +
-                  std::to_string(kSchemeCodeLength) + " characters");
+                      std::to_string(kSchemeCodeLength) + " characters",
+                  SchemeTextRefusal::kCutShort,
+                  {std::to_string(code.size()), std::to_string(kSchemeCodeLength)});
   }
   if (body.size() > kBodyLength) {
     return refuse("the scheme code is too long: " + std::to_string(code.size()) +
-                  " characters where a code has " + std::to_string(kSchemeCodeLength) +
-                  " (two codes run together?)");
+                      " characters where a code has " + std::to_string(kSchemeCodeLength) +
+                      " (two codes run together?)",
+                  SchemeTextRefusal::kTooLong,
+                  {std::to_string(code.size()), std::to_string(kSchemeCodeLength)});
   }
 
   Payload payload{};
@@ -159,11 +170,12 @@ SchemeTextResult decodeSchemeCode(std::string_view text) {
   // Bits left over past the last byte are 0 in every code made: one that is not was
   // mistyped, though its bytes read alike.
   if (bits != 0 || check != checkOf(payload.data())) {
-    return refuse("the scheme code does not check out: a character in it is mistyped");
+    return refuse("the scheme code does not check out: a character in it is mistyped",
+                  SchemeTextRefusal::kMistyped);
   }
   SchemeRecord record;
   std::copy(payload.begin(), payload.begin() + kSchemeSize, record.bytes.begin());
-  return SchemeTextResult{record, {}};
+  return SchemeTextResult{record, {}, SchemeTextRefusal::kNone, {}};
 }
 
 }  // namespace modSchemes

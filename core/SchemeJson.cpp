@@ -442,8 +442,10 @@ std::optional<std::vector<unsigned>> codePoints(std::string_view text) {
 class SchemeReader {
  public:
   SchemeTextResult read(const JsonValue& top) {
-    if (!readTop(top)) return SchemeTextResult{std::nullopt, error_};
-    return SchemeTextResult{record_, {}};
+    if (!readTop(top)) {
+      return SchemeTextResult{std::nullopt, error_, SchemeTextRefusal::kBrokenJson, {}};
+    }
+    return SchemeTextResult{record_, {}, SchemeTextRefusal::kNone, {}};
   }
 
  private:
@@ -701,7 +703,9 @@ std::string schemeJson(const SchemeRecord& record, std::string_view file) {
 SchemeTextResult readSchemeJson(std::string_view text) {
   JsonParser parser(text);
   const auto document = parser.document();
-  if (!document) return SchemeTextResult{std::nullopt, parser.error()};
+  if (!document) {
+    return SchemeTextResult{std::nullopt, parser.error(), SchemeTextRefusal::kBrokenJson, {}};
+  }
   return SchemeReader().read(*document);
 }
 

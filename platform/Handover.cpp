@@ -56,10 +56,10 @@ bool handOver(const QString& name, const QString& path, int timeoutMs) {
   return handover::sendMessage(name, message, QDeadlineTimer(timeoutMs));
 }
 
-HandoverBurst::HandoverBurst(QObject* parent) : QObject(parent) {
-  quiet_.setSingleShot(true);
-  quiet_.setInterval(kHandoverBurstMs);
-  connect(&quiet_, &QTimer::timeout, this, &HandoverBurst::ended);
+HandoverBurst::HandoverBurst(Timers& timers, QObject* parent)
+    : QObject(parent),
+      quiet_(timers.make(QStringLiteral("handoverBurst"), kHandoverBurstMs, true)) {
+  connect(quiet_.get(), &Timer::timeout, this, &HandoverBurst::ended);
 }
 
 void HandoverBurst::add(const QString& name) {
@@ -68,13 +68,13 @@ void HandoverBurst::add(const QString& name) {
   } else {
     ++more_;
   }
-  quiet_.start();
+  quiet_->start();
 }
 
-void HandoverBurst::extend() { quiet_.start(); }
+void HandoverBurst::extend() { quiet_->start(); }
 
 HandoverBurst::Names HandoverBurst::take() {
-  quiet_.stop();
+  quiet_->stop();
   return {std::exchange(names_, {}), std::exchange(more_, 0)};
 }
 

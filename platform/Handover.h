@@ -84,10 +84,11 @@ class HandoverServer : public QObject {
 // The names of a burst of hand-overs, told once it has ended: when none has come for
 // kHandoverBurstMs. However many come, it keeps the first kHandoverNamesKept and
 // counts the rest.
+// Its timer is made from `timers`, named "handoverBurst".
 class HandoverBurst : public QObject {
   Q_OBJECT
  public:
-  explicit HandoverBurst(QObject* parent = nullptr);
+  explicit HandoverBurst(Timers& timers = systemTimers(), QObject* parent = nullptr);
 
   // Adds a name; the burst goes on.
   void add(const QString& name);
@@ -108,7 +109,7 @@ class HandoverBurst : public QObject {
  private:
   QStringList names_;
   qsizetype more_ = 0;
-  QTimer quiet_;
+  std::unique_ptr<Timer> quiet_;
 };
 
 }  // namespace platform

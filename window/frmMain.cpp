@@ -221,7 +221,7 @@ void frmMain::pasteScheme() {
   const QString text = data != nullptr ? data->text() : QString();
   const modSchemes::SchemeTextResult read = modSchemes::readSchemeText(text.toStdString());
   if (!read.record) {
-    services_.prompt.message(windowtext::notASchemeTextMessage(QString::fromStdString(read.error)));
+    services_.prompt.message(windowtext::notASchemeTextMessage(read));
     return;
   }
   document_.paste(*read.record);

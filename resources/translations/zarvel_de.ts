@@ -110,6 +110,38 @@
             <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The text is empty.</source>
+        <translation>Der Text ist leer.</translation>
+    </message>
+    <message>
+        <source>It is neither a scheme code (&quot;WSC1-...&quot;) nor the JSON of show --json.</source>
+        <translation>Das ist weder ein Schema-Code („WSC1-...“) noch das JSON von show --json.</translation>
+    </message>
+    <message>
+        <source>It is not a scheme code: those start with &quot;WSC1-&quot;.</source>
+        <translation>Das ist kein Schema-Code: Diese beginnen mit „WSC1-“.</translation>
+    </message>
+    <message>
+        <source>It is a scheme code of version %1, which this Zarvel does not read (made by a newer one?).</source>
+        <translation>Das ist ein Schema-Code der Version %1, die dieses Zarvel nicht liest (von einem neueren erstellt?).</translation>
+    </message>
+    <message>
+        <source>The scheme code holds %1, which no code has (its character %2).</source>
+        <translation>Der Schema-Code enthält %1, das in keinem Code vorkommt (sein %2. Zeichen).</translation>
+    </message>
+    <message>
+        <source>The scheme code is cut short: %1 of %2 characters.</source>
+        <translation>Der Schema-Code ist abgeschnitten: %1 von %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The scheme code is too long: %1 characters where a code has %2 (two codes run together?).</source>
+        <translation>Der Schema-Code ist zu lang: %1 Zeichen, wo ein Code %2 hat (zwei Codes aneinandergehängt?).</translation>
+    </message>
+    <message>
+        <source>The scheme code does not check out: a character in it is mistyped.</source>
+        <translation>Der Schema-Code stimmt nicht: Ein Zeichen darin ist vertippt.</translation>
+    </message>
 </context>
 <context>
     <name>commands</name>

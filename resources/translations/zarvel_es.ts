@@ -110,6 +110,38 @@
             <numerusform>y %n más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The text is empty.</source>
+        <translation>El texto está vacío.</translation>
+    </message>
+    <message>
+        <source>It is neither a scheme code (&quot;WSC1-...&quot;) nor the JSON of show --json.</source>
+        <translation>No es ni un código de esquema («WSC1-...») ni el JSON de show --json.</translation>
+    </message>
+    <message>
+        <source>It is not a scheme code: those start with &quot;WSC1-&quot;.</source>
+        <translation>No es un código de esquema: estos empiezan por «WSC1-».</translation>
+    </message>
+    <message>
+        <source>It is a scheme code of version %1, which this Zarvel does not read (made by a newer one?).</source>
+        <translation>Es un código de esquema de la versión %1, que este Zarvel no lee (¿hecho por uno más nuevo?).</translation>
+    </message>
+    <message>
+        <source>The scheme code holds %1, which no code has (its character %2).</source>
+        <translation>El código de esquema contiene %1, que ningún código tiene (su carácter %2).</translation>
+    </message>
+    <message>
+        <source>The scheme code is cut short: %1 of %2 characters.</source>
+        <translation>El código de esquema está cortado: %1 de %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>The scheme code is too long: %1 characters where a code has %2 (two codes run together?).</source>
+        <translation>El código de esquema es demasiado largo: %1 caracteres donde un código tiene %2 (¿dos códigos juntos?).</translation>
+    </message>
+    <message>
+        <source>The scheme code does not check out: a character in it is mistyped.</source>
+        <translation>El código de esquema no cuadra: hay un carácter mal escrito.</translation>
+    </message>
 </context>
 <context>
     <name>commands</name>

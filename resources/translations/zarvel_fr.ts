@@ -110,6 +110,38 @@
             <numerusform>et %n autres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The text is empty.</source>
+        <translation>Le texte est vide.</translation>
+    </message>
+    <message>
+        <source>It is neither a scheme code (&quot;WSC1-...&quot;) nor the JSON of show --json.</source>
+        <translation>Ce n’est ni un code de schéma («&#xa0;WSC1-...&#xa0;») ni le JSON de show --json.</translation>
+    </message>
+    <message>
+        <source>It is not a scheme code: those start with &quot;WSC1-&quot;.</source>
+        <translation>Ce n’est pas un code de schéma&#xa0;: ceux-ci commencent par «&#xa0;WSC1-&#xa0;».</translation>
+    </message>
+    <message>
+        <source>It is a scheme code of version %1, which this Zarvel does not read (made by a newer one?).</source>
+        <translation>C’est un code de schéma de version %1, que ce Zarvel ne lit pas (créé par un plus récent&#xa0;?).</translation>
+    </message>
+    <message>
+        <source>The scheme code holds %1, which no code has (its character %2).</source>
+        <translation>Le code de schéma contient %1, qu’aucun code ne contient (son caractère n°&#xa0;%2).</translation>
+    </message>
+    <message>
+        <source>The scheme code is cut short: %1 of %2 characters.</source>
+        <translation>Le code de schéma est tronqué&#xa0;: %1 caractères sur %2.</translation>
+    </message>
+    <message>
+        <source>The scheme code is too long: %1 characters where a code has %2 (two codes run together?).</source>
+        <translation>Le code de schéma est trop long&#xa0;: %1 caractères là où un code en a %2 (deux codes collés&#xa0;?).</translation>
+    </message>
+    <message>
+        <source>The scheme code does not check out: a character in it is mistyped.</source>
+        <translation>Le code de schéma ne se vérifie pas&#xa0;: un caractère y est mal tapé.</translation>
+    </message>
 </context>
 <context>
     <name>commands</name>

@@ -111,6 +111,38 @@
             <numerusform>i jeszcze %n plików</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The text is empty.</source>
+        <translation>Tekst jest pusty.</translation>
+    </message>
+    <message>
+        <source>It is neither a scheme code (&quot;WSC1-...&quot;) nor the JSON of show --json.</source>
+        <translation>To ani kod schematu („WSC1-...”), ani JSON z show --json.</translation>
+    </message>
+    <message>
+        <source>It is not a scheme code: those start with &quot;WSC1-&quot;.</source>
+        <translation>To nie jest kod schematu: te zaczynają się od „WSC1-”.</translation>
+    </message>
+    <message>
+        <source>It is a scheme code of version %1, which this Zarvel does not read (made by a newer one?).</source>
+        <translation>To kod schematu w wersji %1, której ten Zarvel nie odczytuje (utworzony przez nowszy?).</translation>
+    </message>
+    <message>
+        <source>The scheme code holds %1, which no code has (its character %2).</source>
+        <translation>Kod schematu zawiera %1, którego nie ma żaden kod (jego znak nr %2).</translation>
+    </message>
+    <message>
+        <source>The scheme code is cut short: %1 of %2 characters.</source>
+        <translation>Kod schematu jest ucięty: %1 z %2 znaków.</translation>
+    </message>
+    <message>
+        <source>The scheme code is too long: %1 characters where a code has %2 (two codes run together?).</source>
+        <translation>Kod schematu jest za długi: %1 znaków, a kod ma ich %2 (dwa kody sklejone razem?).</translation>
+    </message>
+    <message>
+        <source>The scheme code does not check out: a character in it is mistyped.</source>
+        <translation>Kod schematu się nie zgadza: jeden znak jest błędnie wpisany.</translation>
+    </message>
 </context>
 <context>
     <name>commands</name>

@@ -111,6 +111,38 @@
             <numerusform>и ещё %n файлов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The text is empty.</source>
+        <translation>Текст пуст.</translation>
+    </message>
+    <message>
+        <source>It is neither a scheme code (&quot;WSC1-...&quot;) nor the JSON of show --json.</source>
+        <translation>Это не код схемы («WSC1-...») и не JSON из show --json.</translation>
+    </message>
+    <message>
+        <source>It is not a scheme code: those start with &quot;WSC1-&quot;.</source>
+        <translation>Это не код схемы: коды схем начинаются с «WSC1-».</translation>
+    </message>
+    <message>
+        <source>It is a scheme code of version %1, which this Zarvel does not read (made by a newer one?).</source>
+        <translation>Это код схемы версии %1, которую этот Zarvel не читает (создан более новым?).</translation>
+    </message>
+    <message>
+        <source>The scheme code holds %1, which no code has (its character %2).</source>
+        <translation>Код схемы содержит %1, чего не бывает ни в одном коде (его символ № %2).</translation>
+    </message>
+    <message>
+        <source>The scheme code is cut short: %1 of %2 characters.</source>
+        <translation>Код схемы обрезан: %1 из %2 символов.</translation>
+    </message>
+    <message>
+        <source>The scheme code is too long: %1 characters where a code has %2 (two codes run together?).</source>
+        <translation>Код схемы слишком длинный: %1 символов, а в коде их %2 (два кода слиплись?).</translation>
+    </message>
+    <message>
+        <source>The scheme code does not check out: a character in it is mistyped.</source>
+        <translation>Код схемы не сходится: в нём опечатка.</translation>
+    </message>
 </context>
 <context>
     <name>commands</name>

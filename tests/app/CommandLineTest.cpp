@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnswerOf, HelpAndVersionGoToStandardOutputAndSucceed) {
-  const app::Answer help = app::answerOf({Request::Help, {}, {}});
+  const app::Answer help = app::answerOf({Request::Help, {}, {}, {}});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("Usage: zarvel [FILE]\n", 0), 0u) << help.out;
@@ -93,14 +93,14 @@ TEST(AnswerOf, HelpAndVersionGoToStandardOutputAndSucceed) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
 
-  const app::Answer version = app::answerOf({Request::Version, {}, {}});
+  const app::Answer version = app::answerOf({Request::Version, {}, {}, {}});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.err, "");
   EXPECT_EQ(version.out, "Zarvel " ZARVEL_VERSION "\n");
 }
 
 TEST(AnswerOf, RefusalNamesTheOptionOnStandardErrorWithUsageExitCode) {
-  const app::Answer refused = app::answerOf({Request::Refuse, {}, "--foo"});
+  const app::Answer refused = app::answerOf({Request::Refuse, {}, "--foo", {}});
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err,
@@ -131,7 +131,7 @@ TEST(EditorProgram, AnswersTheCommandLineWithoutAWindow) {
   const auto nope = run("--nope");
   qputenv("QT_QPA_PLATFORM", platformBefore);
 
-  const app::Answer expectedHelp = app::answerOf({Request::Help, {}, {}});
+  const app::Answer expectedHelp = app::answerOf({Request::Help, {}, {}, {}});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.out, expectedHelp.out);
   EXPECT_EQ(help.err, "");
@@ -140,7 +140,7 @@ TEST(EditorProgram, AnswersTheCommandLineWithoutAWindow) {
   EXPECT_EQ(version.err, "");
   EXPECT_EQ(nope.exitCode, 2);
   EXPECT_EQ(nope.out, "");
-  EXPECT_EQ(nope.err, app::answerOf({Request::Refuse, {}, "--nope"}).err);
+  EXPECT_EQ(nope.err, app::answerOf({Request::Refuse, {}, "--nope", {}}).err);
 }
 
 }  // namespace

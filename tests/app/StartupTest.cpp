@@ -19,6 +19,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <vector>
 
 #ifndef Q_OS_WIN
@@ -40,6 +41,7 @@
 #include "support/BoxOnScreen.h"
 #include "support/EventLoop.h"
 #include "support/HandoverFlood.h"
+#include "support/ManualTimers.h"
 #include "support/NotAScheme.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompt.h"
@@ -125,8 +127,10 @@ class Startup : public testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
 
-  std::unique_ptr<app::Zarvel> start(platform::Prompt& prompt, QStringList arguments = {}) {
-    return app::startZarvel({game.path(), lockPath(), prompt, shell, nullptr, arguments}).zarvel;
+  std::unique_ptr<app::Zarvel> start(platform::Prompt& prompt, QStringList arguments = {},
+                                     platform::Timers& timers = platform::systemTimers()) {
+    return app::startZarvel({game.path(), lockPath(), prompt, shell, nullptr, arguments, timers})
+        .zarvel;
   }
   QString lockPath() const { return locks.filePath(QStringLiteral("zarvel.lock")); }
 
@@ -536,9 +540,21 @@ TEST_F(OpenByName, ASocketLeftByADeadCopyIsCleanedUp) {
 // a thread of their own: the running copy goes on meanwhile on this one.
 class ManyStarts : public OpenByName {
  protected:
+  // The end of a burst is the test's to say; the hand-over's other timers keep the clock.
+  class BurstByHand : public platform::Timers {
+   public:
+    std::unique_ptr<platform::Timer> make(const QString& name, int intervalMs,
+                                          bool singleShot) override {
+      return name == QLatin1String("handoverBurst")
+                 ? manual.make(name, intervalMs, singleShot)
+                 : platform::systemTimers().make(name, intervalMs, singleShot);
+    }
+    testsupport::ManualTimers manual;
+  };
+
   void SetUp() override {
     OpenByName::SetUp();
-    running = start(runningPrompt);
+    running = start(runningPrompt, {}, timers);
     ASSERT_NE(running, nullptr);
     running->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&running->editor().window));
@@ -563,6 +579,7 @@ class ManyStarts : public OpenByName {
     return start + QString(platform::kHandoverLimit - start.size(), u'n');
   }
 
+  BurstByHand timers;
   testsupport::ScriptedPrompt runningPrompt;
   testsupport::ScriptedPrompt secondPrompt;  // only ever on the starts' thread
   std::unique_ptr<app::Zarvel> running;
@@ -575,19 +592,24 @@ TEST_F(ManyStarts, FilesThatAreNoSchemesAreToldInOneBoxThatFitsTheScreen) {
   QStringList names;
   for (int i = 0; i < kFiles; ++i) names << longestName(i);
   std::future<std::vector<int>> started = startAgainMeanwhile(names);
+  // Each file that comes puts the burst's end off again: all have come once it was put off
+  // as many times, however slowly they came.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
+        const auto* quiet = timers.manual.timer(QStringLiteral("handoverBurst"));
         return started.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
-               !runningPrompt.messages.empty();
+               quiet != nullptr && quiet->starts() == kFiles;
       },
       30000));
   EXPECT_EQ(started.get(), std::vector<int>(kFiles, 0));
+  EXPECT_TRUE(runningPrompt.messages.empty()) << "told before the burst ended";
+  EXPECT_EQ(timers.manual.fire(QStringLiteral("handoverBurst")), 1);
   ASSERT_EQ(runningPrompt.messages.size(), 1u);
   const platform::Message& told = runningPrompt.messages.front();
   const QStringList lines = told.text.split(QStringLiteral("\r\n"));
   std::vector<int> nameLines;
   for (int i = 0; i < 10; ++i) nameLines.push_back(static_cast<int>(lines.indexOf(names.at(i))));
-  EXPECT_TRUE(std::is_sorted(nameLines.begin(), nameLines.end()) && nameLines.front() > 0);
+  ASSERT_TRUE(std::is_sorted(nameLines.begin(), nameLines.end()) && nameLines.front() > 0);
   EXPECT_EQ(told.nameLines, nameLines) << "the box knows which lines are names";
   EXPECT_TRUE(lines.contains(QStringLiteral("and %1 more").arg(kFiles - 10)));
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SchemeCode.h"
 #include "support/SampleRecords.h"
@@ -61,6 +62,9 @@ TEST(SchemeCode, EveryCutIsRefused) {
             "the scheme code is cut short: 300 of 407 characters");
   EXPECT_EQ(decodeSchemeCode(code.substr(0, 406)).error,
             "the scheme code is cut short: 406 of 407 characters");
+  const auto cut = decodeSchemeCode(code.substr(0, 300));
+  EXPECT_EQ(cut.refusal, SchemeTextRefusal::kCutShort);
+  EXPECT_EQ(cut.details, (std::vector<std::string>{"300", "407"}));
 }
 
 // The check catches every single mistyped character and every two neighbours swapped.
@@ -85,6 +89,8 @@ struct RefusalRow {
   const char* name;
   std::string text;
   std::string error;
+  SchemeTextRefusal refusal;
+  std::vector<std::string> details;  // what a translated message fills in
 };
 
 class SchemeCodeRefusals : public testing::TestWithParam<RefusalRow> {};
@@ -93,6 +99,8 @@ TEST_P(SchemeCodeRefusals, SayWhy) {
   const auto result = decodeSchemeCode(GetParam().text);
   EXPECT_FALSE(result.record);
   EXPECT_EQ(result.error, GetParam().error);
+  EXPECT_EQ(result.refusal, GetParam().refusal);
+  EXPECT_EQ(result.details, GetParam().details);
 }
 
 std::string code() { return encodeSchemeCode(telltale()); }
@@ -113,37 +121,78 @@ std::string lastCharacterWithLowBitSet() {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SchemeCodeRefusals,
     testing::Values(
-        RefusalRow{"empty", "", "the text is empty"},
-        RefusalRow{"white_space_only", " \r\n\t", "the text is empty"},
-        RefusalRow{"other_text", "hello", "not a scheme code (it does not start with \"WSC\")"},
-        RefusalRow{"lower_case_prefix", "wsc1-" + code().substr(5),
-                   "not a scheme code (it does not start with \"WSC\")"},
-        RefusalRow{"no_version", "WSC-" + code().substr(5),
-                   "not a scheme code (\"WSC\" is not followed by a version and \"-\")"},
-        RefusalRow{"no_dash", "WSC1" + code().substr(5),
-                   "not a scheme code (\"WSC\" is not followed by a version and \"-\")"},
-        RefusalRow{"newer_version", "WSC2-" + code().substr(5),
+        RefusalRow{"empty", "", "the text is empty", SchemeTextRefusal::kEmpty, {}},
+        RefusalRow{
+            "white_space_only", " \r\n\t", "the text is empty", SchemeTextRefusal::kEmpty, {}},
+        RefusalRow{"other_text",
+                   "hello",
+                   "not a scheme code (it does not start with \"WSC\")",
+                   SchemeTextRefusal::kNotACode,
+                   {}},
+        RefusalRow{"lower_case_prefix",
+                   "wsc1-" + code().substr(5),
+                   "not a scheme code (it does not start with \"WSC\")",
+                   SchemeTextRefusal::kNotACode,
+                   {}},
+        RefusalRow{"no_version",
+                   "WSC-" + code().substr(5),
+                   "not a scheme code (\"WSC\" is not followed by a version and \"-\")",
+                   SchemeTextRefusal::kNotACode,
+                   {}},
+        RefusalRow{"no_dash",
+                   "WSC1" + code().substr(5),
+                   "not a scheme code (\"WSC\" is not followed by a version and \"-\")",
+                   SchemeTextRefusal::kNotACode,
+                   {}},
+        RefusalRow{"newer_version",
+                   "WSC2-" + code().substr(5),
                    "a scheme code of version 2, which this Zarvel does not read (made by a "
-                   "newer one?)"},
-        RefusalRow{"foreign_character", replaced(100, "%"),
-                   "the scheme code holds \"%\", which no code has (its character 101)"},
-        RefusalRow{"plus_of_other_base64", replaced(7, "+"),
-                   "the scheme code holds \"+\", which no code has (its character 8)"},
-        RefusalRow{"typographic_dash", replaced(200, "\xE2\x80\x93"),
+                   "newer one?)",
+                   SchemeTextRefusal::kNewerCode,
+                   {"2"}},
+        RefusalRow{"foreign_character",
+                   replaced(100, "%"),
+                   "the scheme code holds \"%\", which no code has (its character 101)",
+                   SchemeTextRefusal::kForeignCharacter,
+                   {"\"%\"", "101"}},
+        RefusalRow{"plus_of_other_base64",
+                   replaced(7, "+"),
+                   "the scheme code holds \"+\", which no code has (its character 8)",
+                   SchemeTextRefusal::kForeignCharacter,
+                   {"\"+\"", "8"}},
+        RefusalRow{"typographic_dash",
+                   replaced(200, "\xE2\x80\x93"),
                    "the scheme code holds \"\xE2\x80\x93\", which no code has (its character "
-                   "201)"},
-        RefusalRow{"control_character", replaced(9, std::string(1, '\0')),
-                   "the scheme code holds character 0, which no code has (its character 10)"},
-        RefusalRow{"one_too_many", code() + "A",
+                   "201)",
+                   SchemeTextRefusal::kForeignCharacter,
+                   {"\"\xE2\x80\x93\"", "201"}},
+        RefusalRow{"control_character",
+                   replaced(9, std::string(1, '\0')),
+                   "the scheme code holds character 0, which no code has (its character 10)",
+                   SchemeTextRefusal::kForeignCharacter,
+                   {"character 0", "10"}},
+        RefusalRow{"one_too_many",
+                   code() + "A",
                    "the scheme code is too long: 408 characters where a code has 407 (two codes "
-                   "run together?)"},
-        RefusalRow{"two_codes", code() + "\n" + code(),
+                   "run together?)",
+                   SchemeTextRefusal::kTooLong,
+                   {"408", "407"}},
+        RefusalRow{"two_codes",
+                   code() + "\n" + code(),
                    "the scheme code is too long: 814 characters where a code has 407 (two codes "
-                   "run together?)"},
-        RefusalRow{"mistyped", replaced(300, code()[300] == 'A' ? "B" : "A"),
-                   "the scheme code does not check out: a character in it is mistyped"},
-        RefusalRow{"bits_past_the_last_byte", lastCharacterWithLowBitSet(),
-                   "the scheme code does not check out: a character in it is mistyped"}),
+                   "run together?)",
+                   SchemeTextRefusal::kTooLong,
+                   {"814", "407"}},
+        RefusalRow{"mistyped",
+                   replaced(300, code()[300] == 'A' ? "B" : "A"),
+                   "the scheme code does not check out: a character in it is mistyped",
+                   SchemeTextRefusal::kMistyped,
+                   {}},
+        RefusalRow{"bits_past_the_last_byte",
+                   lastCharacterWithLowBitSet(),
+                   "the scheme code does not check out: a character in it is mistyped",
+                   SchemeTextRefusal::kMistyped,
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SchemeCode, LooksLikeACodeByItsStart) {

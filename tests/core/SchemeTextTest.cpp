@@ -26,17 +26,29 @@ TEST(SchemeText, TakesACodeOrJsonAsPasted) {
 }
 
 TEST(SchemeText, RefusesWhatIsNeither) {
-  for (const auto& [text, error] : std::initializer_list<std::pair<std::string, std::string>>{
-           {"", "the text is empty"},
-           {" \r\n", "the text is empty"},
-           {"SCHM\x02", "neither a scheme code (\"WSC1-...\") nor the JSON of show --json"},
-           {"[]", "neither a scheme code (\"WSC1-...\") nor the JSON of show --json"},
-           {"{\"fields\": 1}", "line 1: fields: an object of names and values, not 1"},
-           {"WSC1-AAAA", "the scheme code is cut short: 9 of 407 characters"},
+  struct Row {
+    std::string text;
+    std::string error;
+    SchemeTextRefusal refusal;
+  };
+  for (const auto& [text, error, refusal] : std::initializer_list<Row>{
+           {"", "the text is empty", SchemeTextRefusal::kEmpty},
+           {" \r\n", "the text is empty", SchemeTextRefusal::kEmpty},
+           {"SCHM\x02", "neither a scheme code (\"WSC1-...\") nor the JSON of show --json",
+            SchemeTextRefusal::kUnknownForm},
+           {"[]", "neither a scheme code (\"WSC1-...\") nor the JSON of show --json",
+            SchemeTextRefusal::kUnknownForm},
+           {"{\"fields\": 1}", "line 1: fields: an object of names and values, not 1",
+            SchemeTextRefusal::kBrokenJson},
+           {"{\"fields\": ", "line 1: expected a value, the text ends",
+            SchemeTextRefusal::kBrokenJson},
+           {"WSC1-AAAA", "the scheme code is cut short: 9 of 407 characters",
+            SchemeTextRefusal::kCutShort},
        }) {
     const auto read = readSchemeText(text);
     EXPECT_FALSE(read.record) << text;
     EXPECT_EQ(read.error, error);
+    EXPECT_EQ(read.refusal, refusal) << text;
   }
 }
 

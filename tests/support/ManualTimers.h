@@ -22,10 +22,15 @@ class ManualTimers : public platform::Timers {
         : intervalMs_(intervalMs), singleShot_(singleShot) {
       setObjectName(name);
     }
-    void start() override { active_ = true; }
+    void start() override {
+      active_ = true;
+      ++starts_;
+    }
     void stop() override { active_ = false; }
     bool isActive() const override { return active_; }
     int interval() const { return intervalMs_; }
+    // How often it was started (again), as a part starts it for each thing that comes.
+    int starts() const { return starts_; }
 
     // One timeout as the system delivers it: only while running; a single shot stops.
     bool fire() {
@@ -39,6 +44,7 @@ class ManualTimers : public platform::Timers {
     int intervalMs_;
     bool singleShot_;
     bool active_ = false;
+    int starts_ = 0;
   };
 
   std::unique_ptr<platform::Timer> make(const QString& name, int intervalMs,

@@ -277,7 +277,9 @@ TEST_P(ValueBoxFocus, ReportsFocusGoingToAnotherControl) {
   QFocusEvent out(QEvent::FocusOut, GetParam().reason);
   QCoreApplication::sendEvent(&box, &out);
   EXPECT_EQ(owner.left.size(), GetParam().reported ? 1u : 0u);
-  if (GetParam().reported) EXPECT_EQ(owner.left.front(), GetParam().reason);
+  if (GetParam().reported) {
+    EXPECT_EQ(owner.left.front(), GetParam().reason);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reasons, ValueBoxFocus,

@@ -4,12 +4,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,11 +21,13 @@
 #include <QStyleOptionButton>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
 #include "WindowFixture.h"
 #include "app/Language.h"
+#include "core/SchemeCode.h"
 #include "window/LandscapeObjectsLabel.h"
 
 namespace {
@@ -406,7 +412,8 @@ class WindowLanguages : public WindowFixture, public testing::WithParamInterface
   WindowLanguages() : translations_(std::in_place, QString::fromLatin1(GetParam())) {}
 
   // What a person reads: every control's words, and the words of the boxes the window
-  // shows: About, the name asked by "Save as...", the file dialog, and Qt's own buttons.
+  // shows: About, the name asked by "Save as...", the file dialog, a refused paste, and Qt's
+  // own buttons, menu and key names.
   std::map<QString, QString> visibleTexts() {
     std::map<QString, QString> texts;
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
@@ -438,12 +445,34 @@ class WindowLanguages : public WindowFixture, public testing::WithParamInterface
       texts[QStringLiteral("Open: title")] = prompt.opens.back().title;
       texts[QStringLiteral("Open: filters")] = prompt.opens.back().filters.join(u';');
     }
+    // A refused paste, with the numbers in its reason.
+    const QString cut =
+        QString::fromStdString(modSchemes::encodeSchemeCode(modSchemes::defaultRecord()))
+            .chopped(40);
+    QGuiApplication::clipboard()->setText(cut);
+    const std::size_t before = prompt.messages.size();
+    pressKey(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(prompt.messages.size(), before + 1);
+    if (prompt.messages.size() > before) {
+      texts[QStringLiteral("Paste: refused")] = prompt.messages.back().text;
+      EXPECT_TRUE(prompt.messages.back().text.contains(QString::number(cut.size())));
+    }
     QMessageBox box;
     for (const auto button : {QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No,
                               QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}) {
       box.addButton(button);
       texts[QStringLiteral("Qt button %1").arg(button)] = box.button(button)->text();
     }
+    // Qt's own words elsewhere: a value box's menu, and the keys the tooltips name.
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    int entry = 0;
+    for (const QAction* action : menu->actions()) {
+      if (!action->text().isEmpty())
+        texts[QStringLiteral("Qt menu %1").arg(++entry)] = action->text();
+    }
+    texts[QStringLiteral("Qt key")] =
+        QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText);
     return texts;
   }
 
@@ -482,8 +511,12 @@ TEST_P(WindowLanguages, EveryCaptionStillFitsAndNoTextIsLeftInEnglish) {
                                QStringLiteral("O"),       QStringLiteral("N"),
                                QStringLiteral("Auto"),    QStringLiteral("Supersheep = Aquasheep")};
   // And words a language shares with English.
-  const std::map<std::string, std::set<QString>> alsoSame{{"de", {QStringLiteral("Cheats")}},
-                                                          {"es", {QStringLiteral("&No")}}};
+  const std::map<std::string, std::set<QString>> alsoSame{
+      {"de", {QStringLiteral("Cheats")}},
+      {"es", {QStringLiteral("&No")}},
+      {"fr", {QStringLiteral("Ctrl+O")}},
+      {"pl", {QStringLiteral("Ctrl+O"), QStringLiteral("Delete")}},
+      {"ru", {QStringLiteral("Ctrl+O")}}};
   const auto shared = alsoSame.find(language);
   ASSERT_EQ(translated.size(), english.size());
   for (const auto& [name, text] : english) {
