@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "core/Crc.h"
@@ -70,6 +71,15 @@ std::string characterAt(std::string_view text, std::size_t at) {
   return quoted + '"';
 }
 
+// The same in words no language has to translate: a control character by its code point.
+std::string characterShown(std::string_view text, std::size_t at) {
+  const auto first = static_cast<unsigned char>(text[at]);
+  if (first >= 0x20 && first != 0x7F) return characterAt(text, at);
+  char code[8];
+  std::snprintf(code, sizeof code, "U+%04X", first);
+  return code;
+}
+
 }  // namespace
 
 std::string encodeSchemeCode(const SchemeRecord& record) {
@@ -131,11 +141,11 @@ SchemeTextResult decodeSchemeCode(std::string_view text) {
   const std::string_view body = std::string_view(code).substr(kSchemeCodePrefix.size());
   for (std::size_t i = 0; i < body.size(); ++i) {
     if (kValues[static_cast<unsigned char>(body[i])] < 0) {
-      const std::string character = characterAt(text, where[kSchemeCodePrefix.size() + i]);
+      const std::size_t at = where[kSchemeCodePrefix.size() + i];
       const std::string place = std::to_string(kSchemeCodePrefix.size() + i + 1);
-      return refuse("the scheme code holds " + character + ", which no code has (its character " +
-                        place + ")",
-                    SchemeTextRefusal::kForeignCharacter, {character, place});
+      return refuse("the scheme code holds " + characterAt(text, at) +
+                        ", which no code has (its character " + place + ")",
+                    SchemeTextRefusal::kForeignCharacter, {characterShown(text, at), place});
     }
   }
   if (body.size() < kBodyLength) {

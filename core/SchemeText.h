@@ -19,7 +19,7 @@ enum class SchemeTextRefusal {
   kUnknownForm,       // neither a code nor JSON
   kNotACode,          // "WSC" without a version and "-"
   kNewerCode,         // details: the version
-  kForeignCharacter,  // details: the character, its place (from 1)
+  kForeignCharacter,  // details: the character (quoted, or U+ and its code), its place from 1
   kCutShort,          // details: the characters there are, those a code has
   kTooLong,           // details: the characters there are, those a code has
   kMistyped,

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                    replaced(9, std::string(1, '\0')),
                    "the scheme code holds character 0, which no code has (its character 10)",
                    SchemeTextRefusal::kForeignCharacter,
-                   {"character 0", "10"}},
+                   {"U+0000", "10"}},
         RefusalRow{"one_too_many",
                    code() + "A",
                    "the scheme code is too long: 408 characters where a code has 407 (two codes "

@@ -70,9 +70,11 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-# One build at a time: the background one holds the lock for as long as it runs.
+# One build at a time: the background one holds the lock for as long as it runs. It keeps the
+# descriptor it inherits: opening the lock again would let go of it, and a plain call would
+# then build the same folder beside it.
 mkdir -p "$cache"
-exec 9>"$lock"
+[ "$mode" = --locked ] || exec 9>"$lock"
 if [ "$mode" = --start ]; then
   flock -n 9 || exit 0  # one is running already
   mkdir -p "$work"
