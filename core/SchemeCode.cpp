@@ -148,18 +148,16 @@ SchemeTextResult decodeSchemeCode(std::string_view text) {
                     SchemeTextRefusal::kForeignCharacter, {characterShown(text, at), place});
     }
   }
+  const std::string has = std::to_string(code.size());
+  const std::string needs = std::to_string(kSchemeCodeLength);
   if (body.size() < kBodyLength) {
-    return refuse("the scheme code is cut short: " + std::to_string(code.size()) + " of " +
-                      std::to_string(kSchemeCodeLength) + " characters",
-                  SchemeTextRefusal::kCutShort,
-                  {std::to_string(code.size()), std::to_string(kSchemeCodeLength)});
+    return refuse("the scheme code is cut short: " + has + " of " + needs + " characters",
+                  SchemeTextRefusal::kCutShort, {has, needs});
   }
   if (body.size() > kBodyLength) {
-    return refuse("the scheme code is too long: " + std::to_string(code.size()) +
-                      " characters where a code has " + std::to_string(kSchemeCodeLength) +
+    return refuse("the scheme code is too long: " + has + " characters where a code has " + needs +
                       " (two codes run together?)",
-                  SchemeTextRefusal::kTooLong,
-                  {std::to_string(code.size()), std::to_string(kSchemeCodeLength)});
+                  SchemeTextRefusal::kTooLong, {has, needs});
   }
 
   Payload payload{};
@@ -185,7 +183,7 @@ SchemeTextResult decodeSchemeCode(std::string_view text) {
   }
   SchemeRecord record;
   std::copy(payload.begin(), payload.begin() + kSchemeSize, record.bytes.begin());
-  return SchemeTextResult{record, {}, SchemeTextRefusal::kNone, {}};
+  return SchemeTextResult{record, {}};
 }
 
 }  // namespace modSchemes

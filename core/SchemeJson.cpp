@@ -443,9 +443,9 @@ class SchemeReader {
  public:
   SchemeTextResult read(const JsonValue& top) {
     if (!readTop(top)) {
-      return SchemeTextResult{std::nullopt, error_, SchemeTextRefusal::kBrokenJson, {}};
+      return SchemeTextResult{std::nullopt, error_, SchemeTextRefusal::kBrokenJson};
     }
-    return SchemeTextResult{record_, {}, SchemeTextRefusal::kNone, {}};
+    return SchemeTextResult{record_, {}};
   }
 
  private:
@@ -704,7 +704,7 @@ SchemeTextResult readSchemeJson(std::string_view text) {
   JsonParser parser(text);
   const auto document = parser.document();
   if (!document) {
-    return SchemeTextResult{std::nullopt, parser.error(), SchemeTextRefusal::kBrokenJson, {}};
+    return SchemeTextResult{std::nullopt, parser.error(), SchemeTextRefusal::kBrokenJson};
   }
   return SchemeReader().read(*document);
 }

@@ -33,7 +33,7 @@ struct SchemeTextResult {
   std::optional<SchemeRecord> record;  // set exactly when error is empty
   std::string error;
   SchemeTextRefusal refusal = SchemeTextRefusal::kNone;
-  std::vector<std::string> details;
+  std::vector<std::string> details = {};
 };
 
 // A scheme code (SchemeCode.h) or the JSON that `zarvel-cli show --json` prints
