@@ -13,6 +13,7 @@ zarvel_add_test(zarvel_window_tests
     ${CMAKE_CURRENT_LIST_DIR}/window/ValueBoxTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/EventLabelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/TrackingFrameTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window/GroupFrameStyleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/frmMainLayoutTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/frmMainDisplayTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/frmMainEditingTest.cpp

@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include "window/ControlTables.h"
 #include "window/EventLabel.h"
 #include "window/FocusRing.h"
+#include "window/GroupFrameStyle.h"
 #include "window/IndicatorStyle.h"
 #include "window/KeyboardWalk.h"
 #include "window/MainOptionsPage.h"
@@ -82,6 +84,8 @@ frmMain::frmMain(commands::SchemeDocument& document, const WindowServices& servi
       button->setStyle(marks);
     }
   }
+  auto* frames = new GroupFrameStyle(this);
+  for (QGroupBox* box : findChildren<QGroupBox*>()) box->setStyle(frames);
 
   for (EventLabel* label : {mainOptions_->dropLabel(), weapons_->dropLabel()}) {
     connect(label, &EventLabel::clicked, this, [this, label] {
