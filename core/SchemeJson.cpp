@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
-#include <span>
-#include <vector>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace modSchemes {
 
@@ -62,48 +66,307 @@ std::string signatureJson(const SchemeRecord& record) {
   return quoted + '"';
 }
 
-// ---- Reading: JSON itself ----
-
-struct JsonMember;
-
-struct JsonValue {
-  enum class Kind { Null, Boolean, Number, String, Array, Object };
-  Kind kind = Kind::Null;
-  int line = 1;
-  std::string text;  // a number as written; a string in UTF-8, bytes outside ASCII as given
-  std::vector<JsonValue> items;
-  std::vector<JsonMember> members;
-};
-
-struct JsonMember {
-  std::string name;
-  int line = 1;
-  JsonValue value;
-};
+// ---- Reading ----
 
 // Far deeper than a scheme's JSON goes, and shallow enough for any stack.
 constexpr int kMaxDepth = 64;
 
-class JsonParser {
- public:
-  explicit JsonParser(std::string_view text) : text_(text) {}
+enum class Kind : std::uint8_t { Null, Boolean, Number, String, Array, Object };
 
-  std::optional<JsonValue> document() {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;  // the mark some editors put first
-    JsonValue root;
-    skipSpace();
-    if (!value(root, 0)) return std::nullopt;
-    skipSpace();
-    if (at_ != text_.size()) {
-      fail("more text after the end of the JSON: " + found());
-      return std::nullopt;
-    }
-    return root;
+// A value as the scheme's rules see it. Its text (a number or a word as written, a string
+// decoded) points into the JSON, or into a buffer of the reader when the string held an
+// escape.
+struct Value {
+  Kind kind = Kind::Null;
+  int line = 1;
+  std::string_view text;
+  int small = -1;  // the number when written as one to three digits, else -1
+};
+
+std::string kindText(const Value& value) {
+  switch (value.kind) {
+    case Kind::Null:
+    case Kind::Boolean:
+    case Kind::Number:
+      return std::string(value.text);
+    case Kind::String:
+      return "a string";
+    case Kind::Array:
+      return "a list";
+    case Kind::Object:
+      return "an object";
+  }
+  return {};
+}
+
+// A name as the tables compare it: its length and its first 24 bytes as three words, zero
+// past its end. Every name a table holds fits, so a lookup compares three words, and the
+// scan of a name in the text fills them from the words it reads anyway.
+struct NameKey {
+  static constexpr std::size_t kBytes = 24;
+  std::size_t size = 0;
+  std::array<std::uint64_t, kBytes / 8> words{};
+
+  static NameKey of(std::string_view name) {
+    NameKey key;
+    key.size = name.size();
+    std::memcpy(key.words.data(), name.data(), std::min(name.size(), kBytes));
+    return key;
   }
 
-  const std::string& error() const { return error_; }
+  // Word by word: the defaulted comparison calls memcmp.
+  bool operator==(const NameKey& other) const {
+    return size == other.size && words[0] == other.words[0] && words[1] == other.words[1] &&
+           words[2] == other.words[2];
+  }
+};
+
+// Names by their ids, which count from 0 in the order show --json prints them, and found
+// by a hash of their keys in a table at least twice as big as they need.
+template <std::size_t Size>
+struct NameTable {
+  static_assert((Size & (Size - 1)) == 0);
+  std::array<NameKey, Size> byId{};
+  int count = 0;                         // of the ids
+  std::array<std::int8_t, Size> idAt{};  // by hash, -1 where none is
+
+  NameTable() { idAt.fill(-1); }
+
+  static std::size_t start(const NameKey& key) {
+    const std::uint64_t mixed =
+        (key.words[0] ^ key.words[1] * 3 ^ key.words[2] * 5 ^ key.size) * 0x9E3779B97F4A7C15;
+    return static_cast<std::size_t>(mixed >> 32) & (Size - 1);
+  }
+
+  // A name longer than a key would never be found: the tests read every name back.
+  void add(std::string_view name, int id) {
+    const NameKey key = NameKey::of(name);
+    std::size_t at = start(key);
+    while (idAt[at] >= 0) at = (at + 1) & (Size - 1);
+    idAt[at] = static_cast<std::int8_t>(id);
+    byId[static_cast<std::size_t>(id)] = key;
+    count = std::max(count, id + 1);
+  }
+
+  // The name's id, or -1.
+  int find(const NameKey& key) const {
+    if (key.size > NameKey::kBytes) return -1;
+    for (std::size_t at = start(key);; at = (at + 1) & (Size - 1)) {
+      const int id = idAt[at];
+      if (id < 0 || byId[static_cast<std::size_t>(id)] == key) return id;
+    }
+  }
+};
+
+enum TopName { kFile, kFields, kLandscape, kWeapons };
+enum WeaponName { kSlot, kName, kFirstColumn };  // then the columns, in kWeaponFields order
+enum LandscapeName { kAmount, kKind };
+
+constexpr std::size_t kFieldCount =
+    std::tuple_size_v<std::remove_cvref_t<decltype(namedFields())>> +
+    std::tuple_size_v<std::remove_cvref_t<decltype(slot45Fields())>>;
+static_assert(kFieldCount < 64, "an object's names fit a word of bits and leave its table room");
+
+struct SchemeNames {
+  NameTable<8> top;
+  NameTable<64> fields;  // ids index `fieldList`
+  std::array<FieldName, kFieldCount> fieldList;
+  NameTable<16> weapon;
+  NameTable<4> landscape;
+  NameTable<1> none;
+
+  SchemeNames() {
+    top.add("file", kFile);
+    top.add("fields", kFields);
+    top.add("weapons", kWeapons);
+    top.add("landscape", kLandscape);
+    std::size_t id = 0;
+    for (const FieldName& named : namedFields()) fieldList[id++] = named;
+    for (const FieldName& named : slot45Fields()) fieldList[id++] = named;
+    for (id = 0; id < kFieldCount; ++id) fields.add(fieldList[id].name, static_cast<int>(id));
+    weapon.add("slot", kSlot);
+    weapon.add("name", kName);
+    for (const WeaponField column : kWeaponFields) {
+      weapon.add(weaponColumnName(column), kFirstColumn + static_cast<int>(column));
+    }
+    landscape.add("amount", kAmount);
+    landscape.add("kind", kKind);
+  }
+};
+
+// The weapon slot of a name, or 0. Only a weapon given by its name alone needs it.
+int slotNamed(std::string_view name) {
+  static const NameTable<128> slots = [] {
+    NameTable<128> built;
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+      if (isWeaponSlot(slot)) built.add(slotName(slot), slot);
+    }
+    return built;
+  }();
+  return std::max(slots.find(NameKey::of(name)), 0);
+}
+
+// The names one object has given, with the line each first stood on: its own names as
+// bits, any other in a map, which only a text that is refused anyway ever needs.
+struct GivenNames {
+  int last = -1;  // the id of the last known name
+  std::uint64_t known = 0;
+  std::array<int, 64> lines;  // of the known names given
+  std::unique_ptr<std::map<std::string, int, std::less<>>> others;
+
+  // The line the name was first given on, or 0 when this is the first time.
+  [[gnu::always_inline]] int firstLine(std::string_view name, int id, int line) {
+    if (id >= 0) {
+      const std::uint64_t bit = std::uint64_t{1} << id;
+      if ((known & bit) != 0) return lines[static_cast<std::size_t>(id)];
+      known |= bit;
+      lines[static_cast<std::size_t>(id)] = line;
+      return 0;
+    }
+    if (!others) others = std::make_unique<std::map<std::string, int, std::less<>>>();
+    if (const auto found = others->find(name); found != others->end()) return found->second;
+    others->emplace(name, line);
+    return 0;
+  }
+};
+
+// A member's name as read, with its id in the object's table (-1 for a name it lacks).
+struct Member {
+  std::string_view name;
+  int id = -1;
+  int line = 1;
+};
+
+// A weapon's members, kept until its }: its slot and name decide how the others read.
+struct GivenWeapon {
+  int line = 1;
+  std::optional<Value> slot;
+  std::optional<Value> name;
+  int slotGiven = 0;  // the slot as soon as a plain "slot" gives it, for the columns after it
+  std::array<std::pair<WeaponField, Value>, kWeaponFields.size()> columns;  // all others
+  std::size_t columnCount = 0;
+};
+
+// "landscape" as given, checked against LandscapeObjects once the whole text is read. Its
+// members count in their order up to the first unknown one.
+struct GivenLandscape {
+  bool given = false;
+  Value value;
+  std::array<std::pair<Member, Value>, 3> members;
+  std::size_t count = 0;
+  std::string unknownName;
+  std::array<std::string, 2> kept;  // amount and kind when decoded from escapes
+};
+
+// Whose number it is: a field or "slot" by its name, or a weapon's column. Put into words
+// only for a message.
+struct Owner {
+  std::string_view name;
+  int slot = 0;
+  WeaponField column = WeaponField::Amount;
+
+  std::string words() const {
+    if (slot == 0) return std::string(name);
+    return std::string(slotName(slot)) + " " + std::string(weaponColumnName(column));
+  }
+};
+
+// The text as UTF-8 of exactly four characters below 256 each, or false.
+bool fourLatin1(std::string_view text, std::array<std::uint8_t, 4>& out) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    std::size_t more = 0;
+    unsigned code = lead;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      more = 1;
+      code = lead & 0x1FU;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      more = 2;
+      code = lead & 0x0FU;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      more = 3;
+      code = lead & 0x07U;
+    } else if (lead >= 0x80) {
+      return false;
+    }
+    if (text.size() - i < more) return false;
+    for (; more > 0; --more) {
+      const auto next = static_cast<unsigned char>(text[i++]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = code << 6 | (next & 0x3FU);
+    }
+    if (count == out.size() || code > 0xFF) return false;
+    out[count++] = static_cast<std::uint8_t>(code);
+  }
+  return count == out.size();
+}
+
+// The first quote, backslash or control character from `from` on, or `end`. Eight
+// characters a step while eight are left: most names and values end within the first. When
+// `key` is given and the run ends at a quote, it is the key of the run.
+[[gnu::always_inline]] inline const char* plainUpTo(const char* from, const char* end,
+                                                    NameKey* key) {
+  const char* const start = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    // The high bit of each byte below `limit`; exact up to the first such byte.
+    const auto below = [](std::uint64_t word, std::uint64_t limit) {
+      return (word - kOnes * limit) & ~word & kHighs;
+    };
+    for (std::size_t word = 0; end - from >= 8; from += 8, ++word) {
+      std::uint64_t bytes;
+      std::memcpy(&bytes, from, sizeof bytes);
+      const std::uint64_t stops =
+          below(bytes ^ (kOnes * '"'), 1) | below(bytes ^ (kOnes * '\\'), 1) | below(bytes, 0x20);
+      if (stops != 0) {
+        const int plain = std::countr_zero(stops) / 8;
+        if (key != nullptr) {
+          if (word < key->words.size()) {
+            key->words[word] = plain == 0 ? 0 : bytes & (~std::uint64_t{0} >> (64 - 8 * plain));
+          }
+          key->size = static_cast<std::size_t>(from + plain - start);
+        }
+        return from + plain;
+      }
+      if (key != nullptr && word < key->words.size()) key->words[word] = bytes;
+    }
+  }
+  for (; from != end; ++from) {
+    const auto ch = static_cast<unsigned char>(*from);
+    if (ch == '"' || ch == '\\' || ch < 0x20) break;
+  }
+  if (key != nullptr)
+    *key = NameKey::of(std::string_view(start, static_cast<std::size_t>(from - start)));
+  return from;
+}
+
+// Checks the JSON and fills the record in one pass, without a tree. A fault of the JSON
+// outranks any refusal of the scheme wherever it stands, so after the first refusal the
+// rest is still read, for faults of the JSON alone. "landscape" is checked last, against
+// the LandscapeObjects that the whole text gives.
+// The helpers marked always_inline run for every name, value or comma. Left to itself, GCC
+// kept them calls, and the reading took a third more.
+class SchemeJsonReader {
+ public:
+  explicit SchemeJsonReader(std::string_view text)
+      : at_(text.data()), end_(text.data() + text.size()) {}
+
+  SchemeTextResult read() {
+    if (!document()) {
+      return SchemeTextResult{std::nullopt, error_, SchemeTextRefusal::kBrokenJson};
+    }
+    if (refusal_.empty() && landscape_.given) checkLandscape();
+    if (!refusal_.empty()) {
+      return SchemeTextResult{std::nullopt, refusal_, SchemeTextRefusal::kBrokenJson};
+    }
+    return SchemeTextResult{record_, {}};
+  }
 
  private:
+  // ---- The JSON ----
+
   bool fail(const std::string& why) {
     if (error_.empty()) error_ = "line " + std::to_string(line_) + ": " + why;
     return false;
@@ -111,96 +374,243 @@ class JsonParser {
 
   // What stands at the current place, for a message.
   std::string found() const {
-    if (at_ >= text_.size()) return "the text ends";
-    const auto ch = static_cast<unsigned char>(text_[at_]);
+    if (at_ == end_) return "the text ends";
+    const auto ch = static_cast<unsigned char>(*at_);
     if (ch < 0x20 || ch >= 0x7F) return "found character " + std::to_string(ch);
     return std::string("found '") + static_cast<char>(ch) + "'";
   }
 
-  bool atEnd() const { return at_ >= text_.size(); }
-  char peek() const { return atEnd() ? '\0' : text_[at_]; }
+  char peek() const { return at_ == end_ ? '\0' : *at_; }
 
-  void skipSpace() {
-    for (; !atEnd(); ++at_) {
-      const char ch = text_[at_];
+  // Most places have no space or one.
+  [[gnu::always_inline]] void skipSpace() {
+    // A local pointer: a char read through the member might alias it, and the compiler
+    // would store it at every step.
+    const char* at = at_;
+    if (at != end_ && *at == ' ') ++at;
+    if (at != end_ && static_cast<unsigned char>(*at) > ' ') {
+      at_ = at;
+      return;
+    }
+    for (; at != end_; ++at) {
+      const char ch = *at;
+      if (ch == ' ') continue;
       if (ch == '\n') {
         ++line_;
-      } else if (ch != ' ' && ch != '\t' && ch != '\r') {
-        return;
+      } else if (ch != '\t' && ch != '\r') {
+        break;
       }
     }
+    at_ = at;
   }
 
-  bool value(JsonValue& out, int depth) {
+  bool document() {
+    if (end_ - at_ >= 3 && std::string_view(at_, 3) == "\xEF\xBB\xBF") {
+      at_ += 3;  // the mark some editors put first
+    }
+    skipSpace();
+    if (peek() == '{') {
+      if (!top()) return false;
+    } else {
+      Value top;
+      if (!value(top, 0)) return false;
+      refuse(top.line, "expected an object in { }, as show --json prints, not " + kindText(top));
+    }
+    skipSpace();
+    if (at_ != end_) return fail("more text after the end of the JSON: " + found());
+    return true;
+  }
+
+  // Any value. A string or a number is read here; the rest is left to otherValue().
+  [[gnu::always_inline]] bool value(Value& out, int depth) {
     if (depth > kMaxDepth) return fail("the JSON is nested too deep");
     out.line = line_;
+    const char ch = peek();
+    if (ch == '"') {
+      out.kind = Kind::String;
+      return string(out.text, valueBuffer_);
+    }
+    if ((ch >= '0' && ch <= '9') || ch == '-') return number(out);
+    return otherValue(out, depth);
+  }
+
+  // An object or a list, checked and passed over; true, false or null.
+  bool otherValue(Value& out, int depth) {
     switch (peek()) {
       case '{':
-        out.kind = JsonValue::Kind::Object;
-        return object(out, depth);
+        out.kind = Kind::Object;
+        return skipObject(depth);
       case '[':
-        out.kind = JsonValue::Kind::Array;
-        return array(out, depth);
-      case '"':
-        out.kind = JsonValue::Kind::String;
-        return string(out.text);
+        out.kind = Kind::Array;
+        return skipArray(depth);
       case 't':
-        out.kind = JsonValue::Kind::Boolean;
-        return literal("true", out.text);
+        return literal("true", Kind::Boolean, out);
       case 'f':
-        out.kind = JsonValue::Kind::Boolean;
-        return literal("false", out.text);
+        return literal("false", Kind::Boolean, out);
       case 'n':
-        out.kind = JsonValue::Kind::Null;
-        return literal("null", out.text);
+        return literal("null", Kind::Null, out);
       default:
-        if (peek() == '-' || (peek() >= '0' && peek() <= '9')) {
-          out.kind = JsonValue::Kind::Number;
-          return number(out.text);
-        }
         return fail("expected a value, " + found());
     }
   }
 
-  bool literal(std::string_view word, std::string& out) {
-    if (text_.substr(at_, word.size()) != word) return fail("expected a value, " + found());
-    at_ += word.size();
-    out.assign(word);
+  bool skipValue(int depth) {
+    Value ignored;
+    return value(ignored, depth);
+  }
+
+  bool skipObject(int depth) {
+    GivenNames seen;
+    bool more = enter('}');
+    while (more) {
+      Member member;
+      if (!memberName(names_.none, seen, member) || !skipValue(depth + 1) || !next('}', more)) {
+        return false;
+      }
+    }
     return true;
   }
 
-  bool digits() {
-    const std::size_t start = at_;
-    while (!atEnd() && peek() >= '0' && peek() <= '9') ++at_;
-    return at_ > start;
+  bool skipArray(int depth) {
+    bool more = enter(']');
+    while (more) {
+      if (!skipValue(depth + 1) || !next(']', more)) return false;
+    }
+    return true;
   }
 
-  bool number(std::string& out) {
-    const std::size_t start = at_;
-    if (peek() == '-') ++at_;
-    if (peek() == '0') {
+  // Past the { or [ at the current place; whether anything comes before the `close` that
+  // ends it.
+  bool enter(char close) {
+    ++at_;
+    skipSpace();
+    if (peek() != close) return true;
+    ++at_;
+    return false;
+  }
+
+  // Past the , or `close` after a member or an item; `more` when a , was.
+  [[gnu::always_inline]] bool next(char close, bool& more) {
+    if (peek() != ',' && peek() != close) skipSpace();  // it mostly follows the value at once
+    const char ch = peek();
+    if (ch == ',') {
       ++at_;
-    } else if (!digits()) {
-      return fail("a broken number");
+      skipSpace();
+      more = true;
+      return true;
     }
-    if (peek() == '.') {
+    if (ch == close) {
       ++at_;
-      if (!digits()) return fail("a broken number");
+      more = false;
+      return true;
     }
-    if (peek() == 'e' || peek() == 'E') {
-      ++at_;
-      if (peek() == '+' || peek() == '-') ++at_;
-      if (!digits()) return fail("a broken number");
+    return fail(std::string("expected ',' or '") + close + "', " + found());
+  }
+
+  // Whether the name at the current quote is the one of `key`, read straight from the text.
+  // The name after the last one, in the order show --json prints them, is tried so first:
+  // a text it printed has every name found without a scan or a lookup.
+  bool nameIs(const NameKey& key) const {
+    if constexpr (std::endian::native == std::endian::little) {
+      const char* const first = at_ + 1;
+      if (end_ - first <= static_cast<std::ptrdiff_t>(NameKey::kBytes)) return false;
+      for (std::size_t word = 0; word * 8 < key.size; ++word) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, first + word * 8, sizeof bytes);
+        const std::size_t left = key.size - word * 8;
+        if (left < 8) bytes &= ~std::uint64_t{0} >> (64 - 8 * left);
+        if (bytes != key.words[word]) return false;
+      }
+      return first[key.size] == '"';
     }
-    out.assign(text_.substr(start, at_ - start));
+    return false;
+  }
+
+  // A member's name and its ':', up to its value. A name the object gave before fails.
+  template <std::size_t Size>
+  [[gnu::always_inline]] bool memberName(const NameTable<Size>& names, GivenNames& seen,
+                                         Member& member) {
+    if (peek() != '"') return fail("expected a name in quotes, " + found());
+    member.line = line_;
+    const int next = seen.last + 1;
+    if (next < names.count && nameIs(names.byId[static_cast<std::size_t>(next)])) {
+      member.id = next;
+      member.name = std::string_view(at_ + 1, names.byId[static_cast<std::size_t>(next)].size);
+      at_ += member.name.size() + 2;
+    } else {
+      NameKey key;
+      if (!string(member.name, nameBuffer_, &key)) return false;
+      member.id = names.find(key);
+    }
+    if (member.id >= 0) seen.last = member.id;
+    if (const int first = seen.firstLine(member.name, member.id, member.line); first != 0) {
+      return fail("\"" + std::string(member.name) + "\" is given twice (first on line " +
+                  std::to_string(first) + ")");
+    }
+    if (peek() != ':') skipSpace();  // it mostly follows the name at once
+    if (peek() != ':') {
+      return fail("expected ':' after \"" + std::string(member.name) + "\", " + found());
+    }
+    ++at_;
+    skipSpace();
+    return true;
+  }
+
+  bool literal(std::string_view word, Kind kind, Value& out) {
+    if (static_cast<std::size_t>(end_ - at_) < word.size() ||
+        std::string_view(at_, word.size()) != word) {
+      return fail("expected a value, " + found());
+    }
+    at_ += word.size();
+    out.kind = kind;
+    out.text = word;
+    return true;
+  }
+
+  // A number as JSON writes it, at a minus or a digit.
+  [[gnu::always_inline]] bool number(Value& out) {
+    const char* const start = at_;
+    const char* at = at_;
+    const auto is = [&](char ch) { return at != end_ && *at == ch; };
+    const auto isDigit = [&] { return at != end_ && *at >= '0' && *at <= '9'; };
+    const auto digits = [&] {
+      const char* const first = at;
+      while (isDigit()) ++at;
+      return at != first;
+    };
+    if (*at == '-') ++at;
+    const char* const integer = at;
+    unsigned whole = 0;  // wraps for long numbers, which are not taken as small
+    if (is('0')) {
+      ++at;
+    } else {
+      for (; isDigit(); ++at) whole = whole * 10 + static_cast<unsigned>(*at - '0');
+    }
+    bool broken = at == integer;
+    const char* const integerEnd = at;
+    if (!broken && is('.')) {
+      ++at;
+      broken = !digits();
+    }
+    if (!broken && (is('e') || is('E'))) {
+      ++at;
+      if (is('+') || is('-')) ++at;
+      broken = !digits();
+    }
+    at_ = at;
+    if (broken) return fail("a broken number");
+    out.kind = Kind::Number;
+    out.text = std::string_view(start, static_cast<std::size_t>(at - start));
+    out.small =
+        integer == start && integerEnd == at && at - start <= 3 ? static_cast<int>(whole) : -1;
     return true;
   }
 
   bool hex4(unsigned& code) {
-    if (text_.size() - at_ < 4) return fail("a broken \\u escape");
+    if (end_ - at_ < 4) return fail("a broken \\u escape");
     code = 0;
     for (int i = 0; i < 4; ++i) {
-      const char ch = text_[at_++];
+      const char ch = *at_++;
       code <<= 4;
       if (ch >= '0' && ch <= '9') {
         code |= static_cast<unsigned>(ch - '0');
@@ -234,8 +644,8 @@ class JsonParser {
   }
 
   bool escape(std::string& out) {
-    if (atEnd()) return fail("the text ends inside a string");
-    const char ch = text_[at_++];
+    if (at_ == end_) return fail("the text ends inside a string");
+    const char ch = *at_++;
     switch (ch) {
       case '"':
       case '\\':
@@ -268,7 +678,9 @@ class JsonParser {
     if (code >= 0xDC00 && code <= 0xDFFF) return fail("a broken \\u escape (a lone surrogate)");
     if (code >= 0xD800 && code <= 0xDBFF) {
       unsigned low = 0;
-      if (text_.substr(at_, 2) != "\\u") return fail("a broken \\u escape (a lone surrogate)");
+      if (end_ - at_ < 2 || at_[0] != '\\' || at_[1] != 'u') {
+        return fail("a broken \\u escape (a lone surrogate)");
+      }
       at_ += 2;
       if (!hex4(low)) return false;
       if (low < 0xDC00 || low > 0xDFFF) return fail("a broken \\u escape (a lone surrogate)");
@@ -278,13 +690,31 @@ class JsonParser {
     return true;
   }
 
-  bool string(std::string& out) {
-    ++at_;  // the opening quote
+  // The string at the current quote, and its key when asked. Its text stays where it
+  // stands unless it holds an escape; then it is decoded into `buffer`, where it lasts until
+  // that buffer's next use.
+  [[gnu::always_inline]] bool string(std::string_view& out, std::string& buffer,
+                                     NameKey* key = nullptr) {
+    const char* const start = at_ + 1;
+    at_ = plainUpTo(start, end_, key);
+    if (at_ != end_ && *at_ == '"') {
+      out = std::string_view(start, static_cast<std::size_t>(at_ - start));
+      ++at_;
+      return true;
+    }
+    return decode(start, out, buffer, key);
+  }
+
+  // The rest of a string that holds an escape, or that is broken.
+  bool decode(const char* start, std::string_view& out, std::string& buffer, NameKey* key) {
+    buffer.assign(start, at_);
     for (;;) {
-      if (atEnd()) return fail("the text ends inside a string");
-      const char ch = text_[at_];
+      if (at_ == end_) return fail("the text ends inside a string");
+      const char ch = *at_;
       if (ch == '"') {
         ++at_;
+        out = buffer;
+        if (key != nullptr) *key = NameKey::of(buffer);
         return true;
       }
       if (static_cast<unsigned char>(ch) < 0x20) {
@@ -292,377 +722,314 @@ class JsonParser {
       }
       if (ch == '\\') {
         ++at_;
-        if (!escape(out)) return false;
+        if (!escape(buffer)) return false;
         continue;
       }
-      // Plain characters up to the next quote, escape or control character, in one go.
-      std::size_t end = at_ + 1;
-      while (end < text_.size() && text_[end] != '"' && text_[end] != '\\' &&
-             static_cast<unsigned char>(text_[end]) >= 0x20) {
-        ++end;
-      }
-      out.append(text_.substr(at_, end - at_));
+      const char* const end = plainUpTo(at_ + 1, end_, nullptr);
+      buffer.append(at_, end);
       at_ = end;
     }
   }
 
-  bool object(JsonValue& out, int depth) {
-    ++at_;
-    // The line each name first stood on. A scheme's objects are small and searched as they
-    // are; a long one, which only a made-up text has, gets an index.
-    constexpr std::size_t kIndexFrom = 16;
-    std::map<std::string, int, std::less<>> index;
-    auto firstLine = [&](const std::string& name) {
-      if (out.members.size() < kIndexFrom) {
-        for (const auto& member : out.members) {
-          if (member.name == name) return member.line;
+  // ---- The scheme in it ----
+
+  void refuse(int line, const std::string& why) {
+    if (refusal_.empty()) refusal_ = "line " + std::to_string(line) + ": " + why;
+  }
+
+  // A value that is not what its place holds: read, then refused by its kind.
+  bool refuseValue(int depth, const std::string& why) {
+    Value wrong;
+    if (!value(wrong, depth)) return false;
+    refuse(wrong.line, why + kindText(wrong));
+    return true;
+  }
+
+  // A string value that has to outlast the next string read: moved out of the buffer.
+  void keep(Value& value, std::string& store) const {
+    if (value.kind == Kind::String && value.text.data() == valueBuffer_.data()) {
+      store.assign(value.text);
+      value.text = store;
+    }
+  }
+
+  // The scheme's places, each at its fixed depth: the top object's values at 1, a field's
+  // value and a weapon at 2, a weapon's values at 3.
+  bool top() {
+    GivenNames seen;
+    bool more = enter('}');
+    while (more) {
+      Member member;
+      if (!memberName(names_.top, seen, member)) return false;
+      bool read = false;
+      switch (member.id) {
+        case kFile: {
+          Value file;
+          read = value(file, 1);
+          if (read && file.kind != Kind::String) {
+            refuse(file.line, "file: a name in quotes, not " + kindText(file));
+          }
+          break;
         }
-        return 0;
+        case kFields:
+          read = fields();
+          break;
+        case kWeapons:
+          read = weapons();
+          break;
+        case kLandscape:
+          read = landscape();
+          break;
+        default:
+          refuse(member.line, "unknown name \"" + std::string(member.name) + "\"");
+          read = skipValue(1);
       }
-      const auto found = index.find(name);
-      return found == index.end() ? 0 : found->second;
-    };
-    skipSpace();
-    if (peek() == '}') {
-      ++at_;
+      if (!read || !next('}', more)) return false;
+    }
+    return true;
+  }
+
+  bool fields() {
+    if (peek() != '{') return refuseValue(1, "fields: an object of names and values, not ");
+    GivenNames seen;
+    bool more = enter('}');
+    while (more) {
+      Member member;
+      if (!memberName(names_.fields, seen, member)) return false;
+      if (member.id < 0) {
+        refuse(member.line, "unknown name \"" + std::string(member.name) + "\" in \"fields\"");
+      }
+      Value given;
+      if (!value(given, 2)) return false;
+      if (member.id >= 0) {
+        const FieldName& field = names_.fieldList[static_cast<std::size_t>(member.id)];
+        if (field.field == Field::Signature) {
+          readSignature(given);
+        } else {
+          readByte(given, Owner{field.name}, offsetOf(field.field));
+        }
+      }
+      if (!next('}', more)) return false;
+    }
+    return true;
+  }
+
+  bool weapons() {
+    if (peek() != '[') return refuseValue(1, "weapons: a list in [ ], not ");
+    bool more = enter(']');
+    while (more) {
+      const bool read = peek() == '{'
+                            ? weapon()
+                            : refuseValue(2, "weapons: each weapon is an object in { }, not ");
+      if (!read || !next(']', more)) return false;
+    }
+    return true;
+  }
+
+  bool weapon() {
+    GivenWeapon& weapon = weapon_;  // one for all: weapons do not nest
+    weapon.line = line_;
+    weapon.slot.reset();
+    weapon.name.reset();
+    weapon.slotGiven = 0;
+    weapon.columnCount = 0;
+    GivenNames seen;
+    bool more = enter('}');
+    while (more) {
+      Member member;
+      if (!memberName(names_.weapon, seen, member)) return false;
+      if (member.id < 0) {
+        refuse(member.line, "unknown name \"" + std::string(member.name) + "\" in a weapon");
+      }
+      Value given;
+      if (!value(given, 3)) return false;
+      if (member.id == kSlot) {
+        weapon.slot = given;
+        if (given.small >= kFirstSlot && isWeaponSlot(given.small)) weapon.slotGiven = given.small;
+      } else if (member.id == kName) {
+        keep(given, weaponName_);
+        weapon.name = given;
+      } else if (member.id >= kFirstColumn) {
+        const auto column = static_cast<WeaponField>(member.id - kFirstColumn);
+        // Taken at once when it can only be right: the weapon is refused unless it ends up in
+        // that slot, and a byte fails none of the checks that come before the columns'.
+        if (weapon.slotGiven != 0 && given.small >= 0 && given.small <= 255) {
+          record_.weapon(weapon.slotGiven, column) = static_cast<std::uint8_t>(given.small);
+        } else {
+          weapon.columns[weapon.columnCount++] = {column, given};
+        }
+      }
+      if (!next('}', more)) return false;
+    }
+    if (refusal_.empty()) checkWeapon(weapon);
+    return true;
+  }
+
+  // As a weapon was always read: its slot, its name, then whether it came before, then its
+  // columns in the order given (those taken at once were right).
+  void checkWeapon(const GivenWeapon& weapon) {
+    int slot = 0;
+    if (weapon.slot) {
+      if (!readWhole(*weapon.slot, Owner{"slot"}, kFirstSlot, kLastSlot, slot)) return;
+      if (!isWeaponSlot(slot)) {
+        return refuse(weapon.slot->line,
+                      "slot 45 holds no weapon: its bytes are DamageX2, Slot45Power, Slot45Delay "
+                      "and Slot45BoxChance in \"fields\"");
+      }
+    }
+    if (weapon.name) {
+      const Value& value = *weapon.name;
+      if (value.kind != Kind::String) {
+        return refuse(value.line, "name: a weapon's name in quotes, not " + kindText(value));
+      }
+      const int named = slot != 0 && slotName(slot) == value.text ? slot : slotNamed(value.text);
+      if (named == 0) {
+        return refuse(value.line, "no weapon is named \"" + std::string(value.text) + "\"");
+      }
+      if (slot != 0 && slot != named) {
+        return refuse(value.line, "slot " + std::to_string(slot) + " holds \"" +
+                                      std::string(slotName(slot)) + "\", not \"" +
+                                      std::string(value.text) + "\"");
+      }
+      slot = named;
+    }
+    if (slot == 0) return refuse(weapon.line, "a weapon needs its \"slot\" or its \"name\"");
+    int& firstLine = seenOn_[static_cast<std::size_t>(slot)];
+    if (firstLine != 0) {
+      return refuse(weapon.line, std::string(slotName(slot)) + " is given twice (first on line " +
+                                     std::to_string(firstLine) + ")");
+    }
+    firstLine = weapon.line;
+    for (std::size_t i = 0; i < weapon.columnCount; ++i) {
+      const auto& [column, given] = weapon.columns[i];
+      if (!readByte(given, Owner{{}, slot, column}, weaponOffset(slot, column))) return;
+    }
+  }
+
+  bool landscape() {
+    landscape_.given = true;
+    if (peek() != '{') return value(landscape_.value, 1);
+    landscape_.value.kind = Kind::Object;
+    landscape_.value.line = line_;
+    GivenNames seen;
+    bool more = enter('}');
+    while (more) {
+      Member member;
+      if (!memberName(names_.landscape, seen, member)) return false;
+      const bool counts =
+          landscape_.count < landscape_.members.size() &&
+          (landscape_.count == 0 || landscape_.members[landscape_.count - 1].first.id >= 0);
+      if (counts && member.id < 0) landscape_.unknownName = member.name;
+      Value given;
+      if (!value(given, 2)) return false;
+      if (counts) {
+        if (member.id >= 0) keep(given, landscape_.kept[static_cast<std::size_t>(member.id)]);
+        landscape_.members[landscape_.count++] = {member, given};
+      }
+      if (!next('}', more)) return false;
+    }
+    return true;
+  }
+
+  void checkLandscape() {
+    if (landscape_.value.kind != Kind::Object) {
+      return refuse(landscape_.value.line,
+                    "landscape: an object in { }, not " + kindText(landscape_.value));
+    }
+    const std::uint8_t byte = record_[Field::LandscapeObjects];
+    const std::string amount = std::to_string(landscapeAmount(byte));
+    const std::string_view kind = landscapeKindText(landscapeKind(clampLandscape(byte)));
+    for (std::size_t i = 0; i < landscape_.count; ++i) {
+      const auto& [member, value] = landscape_.members[i];
+      if (member.id < 0) {
+        return refuse(member.line,
+                      "unknown name \"" + landscape_.unknownName + "\" in \"landscape\"");
+      }
+      const bool agrees = member.id == kAmount ? value.kind == Kind::Number && value.text == amount
+                                               : value.kind == Kind::String && value.text == kind;
+      if (!agrees) {
+        const std::string given =
+            value.kind == Kind::String ? jsonString(value.text) : kindText(value);
+        return refuse(value.line, std::string("landscape: ") +
+                                      (member.id == kAmount ? "amount" : "kind") + " " + given +
+                                      " does not match LandscapeObjects " + std::to_string(byte) +
+                                      " (amount " + amount + ", kind \"" + std::string(kind) +
+                                      "\"): \"landscape\" only shows it, change LandscapeObjects");
+      }
+    }
+  }
+
+  // A whole number as JSON writes it, within lowest..limit. Plain digits are taken at once.
+  bool readWhole(const Value& value, const Owner& owner, int lowest, int limit, int& out) {
+    if (value.small >= lowest && value.small <= limit) {
+      out = value.small;
       return true;
     }
-    for (;;) {
-      if (peek() != '"') return fail("expected a name in quotes, " + found());
-      JsonMember member;
-      member.line = line_;
-      if (!string(member.name)) return false;
-      if (const int first = firstLine(member.name); first != 0) {
-        return fail("\"" + member.name + "\" is given twice (first on line " +
-                    std::to_string(first) + ")");
-      }
-      skipSpace();
-      if (peek() != ':') return fail("expected ':' after \"" + member.name + "\", " + found());
-      ++at_;
-      skipSpace();
-      if (!value(member.value, depth + 1)) return false;
-      if (out.members.size() + 1 == kIndexFrom) {
-        for (const auto& earlier : out.members) index.emplace(earlier.name, earlier.line);
-      }
-      if (out.members.size() + 1 >= kIndexFrom) index.emplace(member.name, member.line);
-      out.members.push_back(std::move(member));
-      skipSpace();
-      if (peek() == ',') {
-        ++at_;
-        skipSpace();
-        continue;
-      }
-      if (peek() == '}') {
-        ++at_;
-        return true;
-      }
-      return fail("expected ',' or '}', " + found());
-    }
+    return readAnyWhole(value, owner, lowest, limit, out);
   }
 
-  bool array(JsonValue& out, int depth) {
-    ++at_;
-    skipSpace();
-    if (peek() == ']') {
-      ++at_;
-      return true;
+  // The same for every number and every other value, with the reason for a refusal.
+  bool readAnyWhole(const Value& value, const Owner& owner, int lowest, int limit, int& out) {
+    const std::string named = owner.words() + ": ";
+    const std::string range = std::to_string(lowest) + " to " + std::to_string(limit);
+    if (value.kind != Kind::Number) {
+      refuse(value.line, named + "a whole number from " + range + ", not " + kindText(value));
+      return false;
     }
-    for (;;) {
-      JsonValue item;
-      if (!value(item, depth + 1)) return false;
-      out.items.push_back(std::move(item));
-      skipSpace();
-      if (peek() == ',') {
-        ++at_;
-        skipSpace();
-        continue;
-      }
-      if (peek() == ']') {
-        ++at_;
-        return true;
-      }
-      return fail("expected ',' or ']', " + found());
-    }
-  }
-
-  std::string_view text_;
-  std::size_t at_ = 0;
-  int line_ = 1;
-  std::string error_;
-};
-
-// ---- Reading: the scheme in it ----
-
-std::string kindText(const JsonValue& value) {
-  switch (value.kind) {
-    case JsonValue::Kind::Null:
-    case JsonValue::Kind::Boolean:
-    case JsonValue::Kind::Number:
-      return value.text;
-    case JsonValue::Kind::String:
-      return "a string";
-    case JsonValue::Kind::Array:
-      return "a list";
-    case JsonValue::Kind::Object:
-      return "an object";
-  }
-  return {};
-}
-
-// The UTF-8 text as code points, or nothing when it is no UTF-8.
-std::optional<std::vector<unsigned>> codePoints(std::string_view text) {
-  std::vector<unsigned> points;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    std::size_t more = 0;
-    unsigned code = lead;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      more = 1;
-      code = lead & 0x1FU;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      more = 2;
-      code = lead & 0x0FU;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      more = 3;
-      code = lead & 0x07U;
-    } else if (lead >= 0x80) {
-      return std::nullopt;
-    }
-    if (text.size() - i < more) return std::nullopt;
-    for (; more > 0; --more) {
-      const auto next = static_cast<unsigned char>(text[i++]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      code = code << 6 | (next & 0x3FU);
-    }
-    points.push_back(code);
-  }
-  return points;
-}
-
-class SchemeReader {
- public:
-  SchemeTextResult read(const JsonValue& top) {
-    if (!readTop(top)) {
-      return SchemeTextResult{std::nullopt, error_, SchemeTextRefusal::kBrokenJson};
-    }
-    return SchemeTextResult{record_, {}};
-  }
-
- private:
-  bool fail(int line, const std::string& why) {
-    error_ = "line " + std::to_string(line) + ": " + why;
-    return false;
-  }
-
-  bool readTop(const JsonValue& top) {
-    if (top.kind != JsonValue::Kind::Object) {
-      return fail(top.line,
-                  "expected an object in { }, as show --json prints, not " + kindText(top));
-    }
-    const JsonValue* landscape = nullptr;
-    for (const auto& member : top.members) {
-      if (member.name == "file") {
-        if (member.value.kind != JsonValue::Kind::String) {
-          return fail(member.value.line, "file: a name in quotes, not " + kindText(member.value));
-        }
-      } else if (member.name == "fields") {
-        if (!readFields(member.value)) return false;
-      } else if (member.name == "weapons") {
-        if (!readWeapons(member.value)) return false;
-      } else if (member.name == "landscape") {
-        landscape = &member.value;
-      } else {
-        return fail(member.line, "unknown name \"" + member.name + "\"");
-      }
-    }
-    // Checked last: it speaks of LandscapeObjects, wherever that stands.
-    return landscape == nullptr || checkLandscape(*landscape);
-  }
-
-  // A whole number as JSON writes it, within lowest..limit. The name, a weapon's with its
-  // column, and the range are put into words only for a message.
-  bool readWhole(const JsonValue& value, std::string_view name, std::string_view column,
-                 unsigned lowest, unsigned limit, unsigned& out) {
-    auto named = [&] {
-      std::string text(name);
-      if (!column.empty()) text.append(" ").append(column);
-      return text + ": ";
-    };
-    auto range = [&] { return std::to_string(lowest) + " to " + std::to_string(limit); };
-    if (value.kind != JsonValue::Kind::Number) {
-      return fail(value.line,
-                  named() + "a whole number from " + range() + ", not " + kindText(value));
-    }
-    const std::string& text = value.text;
+    const std::string text(value.text);
     if (text.find_first_of(".eE") != std::string::npos) {
-      return fail(value.line, named() + text + " is not a whole number from " + range());
+      refuse(value.line, named + text + " is not a whole number from " + range);
+      return false;
     }
     const bool negative = text[0] == '-';
     const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
     if (digits.size() > 3 || (negative && digits != "0")) {
-      return fail(value.line, named() + text + " is outside " + range());
+      refuse(value.line, named + text + " is outside " + range);
+      return false;
     }
     out = 0;
-    for (const char digit : digits) out = out * 10 + static_cast<unsigned>(digit - '0');
+    for (const char digit : digits) out = out * 10 + (digit - '0');
     if (out < lowest || out > limit) {
-      return fail(value.line, named() + text + " is outside " + range());
+      refuse(value.line, named + text + " is outside " + range);
+      return false;
     }
     return true;
   }
 
-  bool readByte(const JsonValue& value, std::string_view name, std::string_view column,
-                std::size_t offset) {
-    unsigned byte = 0;
-    if (!readWhole(value, name, column, 0, 255, byte)) return false;
+  bool readByte(const Value& value, const Owner& owner, std::size_t offset) {
+    int byte = 0;
+    if (!readWhole(value, owner, 0, 255, byte)) return false;
     record_[offset] = static_cast<std::uint8_t>(byte);
     return true;
   }
 
-  bool readSignature(const JsonValue& value) {
-    const auto points =
-        value.kind == JsonValue::Kind::String ? codePoints(value.text) : std::nullopt;
-    if (!points || points->size() != 4 ||
-        std::any_of(points->begin(), points->end(), [](unsigned p) { return p > 0xFF; })) {
-      return fail(value.line, "Signature: four characters in quotes, as \"SCHM\"");
+  void readSignature(const Value& value) {
+    std::array<std::uint8_t, 4> signature{};
+    if (value.kind != Kind::String || !fourLatin1(value.text, signature)) {
+      return refuse(value.line, "Signature: four characters in quotes, as \"SCHM\"");
     }
-    for (std::size_t i = 0; i < 4; ++i) record_[i] = static_cast<std::uint8_t>((*points)[i]);
-    return true;
+    std::copy(signature.begin(), signature.end(), record_.bytes.begin());
   }
 
-  bool readFields(const JsonValue& fields) {
-    if (fields.kind != JsonValue::Kind::Object) {
-      return fail(fields.line, "fields: an object of names and values, not " + kindText(fields));
-    }
-    for (const auto& member : fields.members) {
-      std::optional<Field> field;
-      for (const auto& list : {std::span<const FieldName>(namedFields()),
-                               std::span<const FieldName>(slot45Fields())}) {
-        const auto found = std::find_if(list.begin(), list.end(), [&](const FieldName& named) {
-          return named.name == member.name;
-        });
-        if (found != list.end()) field = found->field;
-      }
-      if (!field) return fail(member.line, "unknown name \"" + member.name + "\" in \"fields\"");
-      if (*field == Field::Signature) {
-        if (!readSignature(member.value)) return false;
-      } else if (!readByte(member.value, member.name, {}, offsetOf(*field))) {
-        return false;
-      }
-    }
-    return true;
+  static const SchemeNames& schemeNames() {
+    static const SchemeNames names;
+    return names;
   }
 
-  bool readWeapons(const JsonValue& weapons) {
-    if (weapons.kind != JsonValue::Kind::Array) {
-      return fail(weapons.line, "weapons: a list in [ ], not " + kindText(weapons));
-    }
-    std::array<int, kLastSlot + 1> seenOn{};  // the line each slot was given on
-    for (const auto& weapon : weapons.items) {
-      if (!readWeapon(weapon, seenOn)) return false;
-    }
-    return true;
-  }
+  const char* at_;
+  const char* const end_;
+  int line_ = 1;
+  std::string error_;  // the JSON's fault
+  std::string nameBuffer_;
+  std::string valueBuffer_;
 
-  // The slot a weapon names by "slot", "name" or both; false after a failure.
-  bool slotOf(const JsonValue& weapon, int& slot) {
-    const JsonMember* bySlot = nullptr;
-    const JsonMember* byName = nullptr;
-    for (const auto& member : weapon.members) {
-      if (member.name == "slot") bySlot = &member;
-      if (member.name == "name") byName = &member;
-    }
-    slot = 0;
-    if (bySlot != nullptr) {
-      unsigned number = 0;
-      if (!readWhole(bySlot->value, "slot", {}, kFirstSlot, kLastSlot, number)) return false;
-      slot = static_cast<int>(number);
-      if (!isWeaponSlot(slot)) {
-        return fail(bySlot->value.line,
-                    "slot 45 holds no weapon: its bytes are DamageX2, Slot45Power, Slot45Delay "
-                    "and Slot45BoxChance in \"fields\"");
-      }
-    }
-    if (byName != nullptr) {
-      const JsonValue& value = byName->value;
-      if (value.kind != JsonValue::Kind::String) {
-        return fail(value.line, "name: a weapon's name in quotes, not " + kindText(value));
-      }
-      int named = slot != 0 && slotName(slot) == value.text ? slot : 0;
-      for (int s = kFirstSlot; s <= kLastSlot && named == 0; ++s) {
-        if (isWeaponSlot(s) && slotName(s) == value.text) named = s;
-      }
-      if (named == 0) return fail(value.line, "no weapon is named \"" + value.text + "\"");
-      if (slot != 0 && slot != named) {
-        return fail(value.line, "slot " + std::to_string(slot) + " holds \"" +
-                                    std::string(slotName(slot)) + "\", not \"" + value.text + "\"");
-      }
-      slot = named;
-    }
-    if (slot == 0) return fail(weapon.line, "a weapon needs its \"slot\" or its \"name\"");
-    return true;
-  }
-
-  bool readWeapon(const JsonValue& weapon, std::array<int, kLastSlot + 1>& seenOn) {
-    if (weapon.kind != JsonValue::Kind::Object) {
-      return fail(weapon.line, "weapons: each weapon is an object in { }, not " + kindText(weapon));
-    }
-    for (const auto& member : weapon.members) {
-      const bool known =
-          member.name == "slot" || member.name == "name" ||
-          std::any_of(kWeaponFields.begin(), kWeaponFields.end(),
-                      [&](WeaponField f) { return weaponColumnName(f) == member.name; });
-      if (!known) return fail(member.line, "unknown name \"" + member.name + "\" in a weapon");
-    }
-    int slot = 0;
-    if (!slotOf(weapon, slot)) return false;
-    const std::string weaponName(slotName(slot));
-    if (seenOn[static_cast<std::size_t>(slot)] != 0) {
-      return fail(weapon.line, weaponName + " is given twice (first on line " +
-                                   std::to_string(seenOn[static_cast<std::size_t>(slot)]) + ")");
-    }
-    seenOn[static_cast<std::size_t>(slot)] = weapon.line;
-    for (const auto& member : weapon.members) {
-      for (const WeaponField column : kWeaponFields) {
-        if (weaponColumnName(column) != member.name) continue;
-        if (!readByte(member.value, slotName(slot), member.name, weaponOffset(slot, column))) {
-          return false;
-        }
-      }
-    }
-    return true;
-  }
-
-  bool checkLandscape(const JsonValue& landscape) {
-    if (landscape.kind != JsonValue::Kind::Object) {
-      return fail(landscape.line, "landscape: an object in { }, not " + kindText(landscape));
-    }
-    const std::uint8_t byte = record_[Field::LandscapeObjects];
-    const std::string amount = std::to_string(landscapeAmount(byte));
-    const std::string kind(landscapeKindText(landscapeKind(clampLandscape(byte))));
-    for (const auto& member : landscape.members) {
-      const JsonValue& value = member.value;
-      bool agrees = false;
-      if (member.name == "amount") {
-        agrees = value.kind == JsonValue::Kind::Number && value.text == amount;
-      } else if (member.name == "kind") {
-        agrees = value.kind == JsonValue::Kind::String && value.text == kind;
-      } else {
-        return fail(member.line, "unknown name \"" + member.name + "\" in \"landscape\"");
-      }
-      if (!agrees) {
-        const std::string given =
-            value.kind == JsonValue::Kind::String ? jsonString(value.text) : kindText(value);
-        return fail(value.line, "landscape: " + member.name + " " + given +
-                                    " does not match LandscapeObjects " + std::to_string(byte) +
-                                    " (amount " + amount + ", kind \"" + kind +
-                                    "\"): \"landscape\" only shows it, change LandscapeObjects");
-      }
-    }
-    return true;
-  }
-
+  const SchemeNames& names_ = schemeNames();
   SchemeRecord record_ = defaultRecord();
-  std::string error_;
+  std::string refusal_;                      // the first rule of the scheme the text breaks
+  std::array<int, kLastSlot + 1> seenOn_{};  // the line each weapon slot was given on
+  GivenWeapon weapon_;
+  std::string weaponName_;
+  GivenLandscape landscape_;
 };
 
 }  // namespace
@@ -700,13 +1067,6 @@ std::string schemeJson(const SchemeRecord& record, std::string_view file) {
   return out;
 }
 
-SchemeTextResult readSchemeJson(std::string_view text) {
-  JsonParser parser(text);
-  const auto document = parser.document();
-  if (!document) {
-    return SchemeTextResult{std::nullopt, parser.error(), SchemeTextRefusal::kBrokenJson};
-  }
-  return SchemeReader().read(*document);
-}
+SchemeTextResult readSchemeJson(std::string_view text) { return SchemeJsonReader(text).read(); }
 
 }  // namespace modSchemes

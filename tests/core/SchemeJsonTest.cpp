@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/SchemeJson.h"
 #include "support/SampleRecords.h"
@@ -75,6 +77,50 @@ TEST(SchemeJson, ReadsTheTextAsOthersKeepIt) {
   EXPECT_EQ(*read.record, expected);
 }
 
+// Names out of the printed order, escaped names, weapons by their names alone and escaped
+// texts checked only at the end: found and kept as the printed ones are.
+TEST(SchemeJson, FindsNamesInAnyOrderAndSpelling) {
+  const SchemeRecord record = testsupport::sampleRecords(0)[3];  // a value of its own each
+  auto escaped = [](char ch) {
+    char text[8];
+    std::snprintf(text, sizeof text, "\\u%04x", static_cast<unsigned>(ch));
+    return std::string(text);
+  };
+  int names = 0;
+  auto name = [&](std::string_view text) {  // every second one with its first letter escaped
+    const std::string first = names++ % 2 == 0 ? escaped(text[0]) : std::string(1, text[0]);
+    return "\"" + first + std::string(text.substr(1)) + "\": ";
+  };
+  std::string json = "{" + name("weapons") + "[";
+  for (int slot = kLastSlot; slot >= kFirstSlot; --slot) {
+    if (!isWeaponSlot(slot)) continue;
+    json += slot == kLastSlot ? "\n{" : ",\n{";
+    for (auto column = kWeaponFields.rbegin(); column != kWeaponFields.rend(); ++column) {
+      json += name(weaponColumnName(*column)) + std::to_string(record.weapon(slot, *column)) + ", ";
+    }
+    json += slot % 2 == 0 ? name("slot") + std::to_string(slot)
+                          : name("name") + jsonString(slotName(slot));
+    json += "}";
+  }
+  json += "],\n" + name("fields") + "{";
+  for (auto field = slot45Fields().rbegin(); field != slot45Fields().rend(); ++field) {
+    json += name(field->name) + std::to_string(record[field->field]) + ",\n";
+  }
+  for (auto field = namedFields().rbegin(); field != namedFields().rend(); ++field) {
+    if (field->field == Field::Signature) continue;
+    json += name(field->name) + std::to_string(record[field->field]) + ",\n";
+  }
+  const std::uint8_t landscape = record[Field::LandscapeObjects];
+  const std::string_view kind = landscapeKindText(landscapeKind(clampLandscape(landscape)));
+  json += name("Signature") + "\"SCHM\"},\n" + name("landscape") + "{" + name("kind") + "\"" +
+          std::string(kind.substr(0, kind.size() - 1)) + escaped(kind.back()) + "\", " +
+          name("amount") + std::to_string(landscapeAmount(landscape)) + "},\n" + name("file") +
+          "\"\\u0041\"}";
+  const auto read = readSchemeJson(json);
+  ASSERT_TRUE(read.record) << read.error << "\n" << json;
+  EXPECT_EQ(*read.record, record);
+}
+
 struct RefusalRow {
   const char* name;
   std::string text;
@@ -118,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 1: a broken \\u escape (a lone surrogate)"},
         RefusalRow{"nested_too_deep",
                    "{\"file\": " + std::string(100, '[') + std::string(100, ']') + "}",
+                   "line 1: the JSON is nested too deep"},
+        RefusalRow{"nested_one_too_deep",
+                   "{\"file\": " + std::string(65, '[') + std::string(65, ']') + "}",
                    "line 1: the JSON is nested too deep"},
         RefusalRow{"not_an_object", "[1, 2]",
                    "line 1: expected an object in { }, as show --json prints, not a list"}),
@@ -206,7 +255,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 1: weapons: a list in [ ], not an object"},
         RefusalRow{"weapon_not_an_object", weapons("3"),
                    "line 1: weapons: each weapon is an object in { }, not 3"},
-        RefusalRow{"file_not_a_name", R"({"file": 3})", "line 1: file: a name in quotes, not 3"}),
+        RefusalRow{"file_not_a_name", R"({"file": 3})", "line 1: file: a name in quotes, not 3"},
+        RefusalRow{"nested_to_the_limit",
+                   "{\"file\": " + std::string(64, '[') + std::string(64, ']') + "}",
+                   "line 1: file: a name in quotes, not a list"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Which fault is named when a text has several: a fault of the JSON or a name given twice
+// anywhere before any rule of the scheme, "landscape" after all others, and within a weapon
+// its names, its slot, its name, then its columns in their order.
+INSTANTIATE_TEST_SUITE_P(
+    FirstFault, SchemeJsonRefusals,
+    testing::Values(
+        RefusalRow{"json_after_an_unknown_name", "{\"field\": 1,\n\"fields\": {\"TurnTime\": 3,}}",
+                   "line 2: expected a name in quotes, found '}'"},
+        RefusalRow{"twice_after_a_wrong_value", fields("\"Blood\": 300,\n\"Blood\": 1"),
+                   "line 2: \"Blood\" is given twice (first on line 1)"},
+        RefusalRow{"unknown_name_twice", fields("\"Bloods\": 1,\n\"Bloods\": 1"),
+                   "line 2: \"Bloods\" is given twice (first on line 1)"},
+        RefusalRow{"twice_in_an_object_passed_over", "{\"file\": {\"a\": 1,\n\"a\": 2}}",
+                   "line 2: \"a\" is given twice (first on line 1)"},
+        RefusalRow{"landscape_name_twice", "{\"landscape\": {\"kind\": \"Nothing\",\n\"kind\": 1}}",
+                   "line 2: \"kind\" is given twice (first on line 1)"},
+        RefusalRow{"landscape_last",
+                   "{\"landscape\": {\"amount\": 2},\n\"fields\": {\"Bloods\": 1}}",
+                   "line 2: unknown name \"Bloods\" in \"fields\""},
+        RefusalRow{"weapon_unknown_name_before_its_slot", weapons("{\"slot\": 65,\n\"ammo\": 1}"),
+                   "line 2: unknown name \"ammo\" in a weapon"},
+        RefusalRow{"weapon_slot_before_its_columns", weapons("{\"amount\": 300,\n\"slot\": 65}"),
+                   "line 2: slot: 65 is outside 1 to 64"},
+        RefusalRow{"weapon_name_before_its_columns",
+                   weapons("{\"slot\": 2, \"amount\": 300,\n\"name\": \"Bazooka\"}"),
+                   "line 2: slot 2 holds \"Homing Missile\", not \"Bazooka\""},
+        RefusalRow{"weapon_columns_in_their_order",
+                   weapons("{\"delay\": 256, \"slot\": 1, \"amount\": 2, \"power\": 300}"),
+                   "line 1: Bazooka delay: 256 is outside 0 to 255"},
+        RefusalRow{"weapon_escaped_name_kept_for_the_end",
+                   weapons(R"({"name": "Bazook\u0061", "amount": "\u0031"})"),
+                   "line 1: Bazooka amount: a whole number from 0 to 255, not a string"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
