@@ -13,5 +13,7 @@ namespace zarvelcli {
 // would be read in the ANSI code page on Windows, so paths cross over only here.
 std::filesystem::path pathFromUtf8(std::string_view text);
 std::string utf8Of(const std::filesystem::path& path);
+// A file name as the system lists it: bytes on POSIX systems, UTF-16 on Windows.
+std::string utf8OfName(const std::filesystem::path::string_type& name);
 
 }  // namespace zarvelcli

@@ -3,12 +3,14 @@
 
 // The scheme file on Linux and other POSIX systems: names are bytes; a scheme is replaced
 // by rename, or rewritten where it lies when no file can stand beside it.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -187,22 +189,39 @@ ReadResult readSchemeFile(const std::filesystem::path& path) {
       std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got)));
 }
 
-ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path) {
-  if (holdsNul(path)) return {failure(ReadError::NotRegularFile)};
+namespace {
+
+// A file read only to be checked keeps its access time: that spares the file system an
+// inode write for each of thousands of files. The system allows it on one's own files
+// only; after the first refusal the reads go on without it.
+#ifdef O_NOATIME
+std::atomic<int> keepAccessTime{O_NOATIME};
+#else
+std::atomic<int> keepAccessTime{0};
+#endif
+
+// The listed read of a name in an open folder, or of a path with AT_FDCWD. `info` is what
+// fstat said of the file read.
+ReadResult readListedAt(int folder, const char* name, struct stat& info) {
   // The listing said "regular file": no stat first. O_NOFOLLOW and O_NONBLOCK keep a link or
   // a pipe swapped in since from being followed or waited on.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
+  const int extra = keepAccessTime;
+  int fd = ::openat(folder, name, kFlags | extra);
+  if (fd < 0 && errno == EPERM && extra != 0) {
+    keepAccessTime = 0;
+    fd = ::openat(folder, name, kFlags);
+  }
   if (fd < 0) {
     const int error = errno;
     if (isMissing(error) || error == ELOOP || error == ENXIO) {
-      return {failure(ReadError::NotRegularFile, platformText(error))};
+      return failure(ReadError::NotRegularFile, platformText(error));
     }
-    return {failure(ReadError::CannotRead, platformText(error))};
+    return failure(ReadError::CannotRead, platformText(error));
   }
-  struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return {failure(ReadError::NotRegularFile)};
+    return failure(ReadError::NotRegularFile);
   }
   std::array<std::uint8_t, kReadLimit> buffer{};
   ssize_t got = 0;
@@ -218,16 +237,104 @@ ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path) {
   }
   const int readError = errno;
   ::close(fd);
-  if (got < 0) return {failure(ReadError::CannotRead, platformText(readError))};
-  ListedSchemeFile listed{
-      parseSchemeImage(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got))),
-      {}};
-  const auto since =
-      std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
-  listed.written =
-      std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(
-          std::chrono::duration_cast<std::chrono::nanoseconds>(since)));
+  if (got < 0) return failure(ReadError::CannotRead, platformText(readError));
+  return parseSchemeImage(
+      std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got)));
+}
+
+std::filesystem::file_time_type fileTime(const timespec& time) {
+  const auto since = std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  return std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(since)));
+}
+
+FileStamp stampOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::uint64_t>(info.st_size), fileTime(info.st_mtim), fileTime(info.st_ctim)};
+}
+
+}  // namespace
+
+ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path) {
+  if (holdsNul(path)) return {failure(ReadError::NotRegularFile)};
+  struct stat info {};
+  ListedSchemeFile listed{readListedAt(AT_FDCWD, path.c_str(), info), {}};
+  if (listed.read.record) listed.written = fileTime(info.st_mtim);
   return listed;
+}
+
+struct SchemeFolder::State {
+  DIR* dir = nullptr;
+  int fd = -1;  // until the listing: a call before it fails, not looks in the current folder
+  ~State() {
+    if (dir != nullptr) ::closedir(dir);
+  }
+};
+
+SchemeFolder::SchemeFolder(std::filesystem::path folder)
+    : path_(std::move(folder)), state_(std::make_unique<State>()) {}
+
+SchemeFolder::~SchemeFolder() = default;
+
+std::vector<SchemeFolder::Entry> SchemeFolder::list(std::error_code& error) {
+  error.clear();
+  state_->dir = ::opendir(path_.c_str());
+  if (state_->dir == nullptr) {
+    error.assign(errno, std::generic_category());
+    return {};
+  }
+  const int folder = state_->fd = ::dirfd(state_->dir);
+  std::vector<Entry> entries;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(state_->dir);
+    if (entry == nullptr) {
+      if (errno != 0) {
+        error.assign(errno, std::generic_category());
+        return {};
+      }
+      return entries;
+    }
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool regular = entry->d_type == DT_REG;
+    // Not every file system tells the type in the listing.
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat info {};
+      regular = ::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(info.st_mode);
+    }
+    entries.push_back({Name(name), regular});
+  }
+}
+
+SchemeFolder::StampedRead SchemeFolder::read(const Name& name) const {
+  struct stat info {};
+  StampedRead result{readListedAt(state_->fd, name.c_str(), info), {}};
+  if (result.read.record) result.stamp = stampOf(info);
+  return result;
+}
+
+std::optional<FileStamp> SchemeFolder::stamp(const Name& name) const {
+  struct stat info {};
+  if (::fstatat(state_->fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(info.st_mode)) {
+    return std::nullopt;
+  }
+  return stampOf(info);
+}
+
+SchemeFolder::RemoveResult SchemeFolder::remove(const Name& name, const FileStamp& stamp) const {
+  const int folder = state_->fd;
+  auto failed = [](int error) {
+    return isMissing(error) ? RemoveResult{Removal::Gone, {}}
+                            : RemoveResult{Removal::Failed, platformText(error)};
+  };
+  struct stat info {};
+  if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return failed(errno);
+  if (stampOf(info) != stamp) return {Removal::Changed, {}};
+  if (::unlinkat(folder, name.c_str(), 0) != 0) return failed(errno);
+  return {};
 }
 
 std::optional<std::string> nameRefusal(const std::filesystem::path& path) {

@@ -166,11 +166,8 @@ WriteResult moveIntoPlace(const std::wstring& temp, const std::wstring& target, 
   }
 }
 
-}  // namespace
-
-ReadResult readSchemeFile(const std::filesystem::path& path) {
-  if (holdsNul(path)) return failure(ReadError::NotRegularFile);
-  const std::wstring name = longPath(path);
+// readSchemeFile of a name in the \\?\ form; `info` is the file's as the read found it.
+ReadResult readLong(const std::wstring& name, BY_HANDLE_FILE_INFORMATION& info) {
   // Backup semantics let a folder open too, to be told apart below.
   Handle file(CreateFileW(name.c_str(), GENERIC_READ,
                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -183,7 +180,6 @@ ReadResult readSchemeFile(const std::filesystem::path& path) {
     return failure(ReadError::CannotRead, windowsErrorText(error));
   }
   // Devices, pipes and consoles are not read at all: a read could wait forever.
-  BY_HANDLE_FILE_INFORMATION info{};
   if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &info) ||
       (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return failure(ReadError::NotRegularFile);
@@ -203,6 +199,14 @@ ReadResult readSchemeFile(const std::filesystem::path& path) {
   return parseSchemeImage(std::span<const std::uint8_t>(buffer.data(), total));
 }
 
+}  // namespace
+
+ReadResult readSchemeFile(const std::filesystem::path& path) {
+  if (holdsNul(path)) return failure(ReadError::NotRegularFile);
+  BY_HANDLE_FILE_INFORMATION info{};
+  return readLong(longPath(path), info);
+}
+
 // Windows lists no folder fast enough to matter beside its file calls: the plain read,
 // and the time asked for after.
 ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path) {
@@ -213,6 +217,105 @@ ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path) {
     if (error) listed.read = failure(ReadError::CannotRead, error.message());
   }
   return listed;
+}
+
+namespace {
+
+std::filesystem::file_time_type fileTime(const FILETIME& time) {
+  // FILETIME counts tenths of microseconds from 1601, 11,644,473,600 s before 1970.
+  const auto ticks =
+      static_cast<std::int64_t>(static_cast<std::uint64_t>(time.dwHighDateTime) << 32 |
+                                time.dwLowDateTime) -
+      116444736000000000LL;
+  return std::chrono::file_clock::from_sys(
+      std::chrono::sys_time<std::chrono::nanoseconds>(std::chrono::nanoseconds(ticks * 100)));
+}
+
+FileStamp stampOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  FileStamp stamp;
+  stamp.volume = info.dwVolumeSerialNumber;
+  stamp.file = static_cast<std::uint64_t>(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
+  stamp.size = static_cast<std::uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+  stamp.written = fileTime(info.ftLastWriteTime);
+  return stamp;
+}
+
+// A handle on a name itself, a link not followed, that reads the file's attributes and may
+// ask for `access` besides.
+Handle openUnfollowed(const std::wstring& name, DWORD access) {
+  return Handle(CreateFileW(name.c_str(), access | FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING,
+                            FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+bool isPlainFile(const BY_HANDLE_FILE_INFORMATION& info) {
+  return (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
+}  // namespace
+
+// The folder's full path, in the \\?\ form and ending in a separator.
+struct SchemeFolder::State {
+  std::wstring prefix;
+};
+
+SchemeFolder::SchemeFolder(std::filesystem::path folder)
+    : path_(std::move(folder)), state_(std::make_unique<State>()) {}
+
+SchemeFolder::~SchemeFolder() = default;
+
+std::vector<SchemeFolder::Entry> SchemeFolder::list(std::error_code& error) {
+  std::vector<Entry> entries;
+  std::filesystem::directory_iterator listing(path_, error);
+  for (auto entry = std::filesystem::begin(listing);
+       !error && entry != std::filesystem::end(listing); entry.increment(error)) {
+    std::error_code ignored;
+    const bool regular = !entry->is_symlink(ignored) && entry->is_regular_file(ignored);
+    entries.push_back({entry->path().filename().native(), regular});
+  }
+  if (error) return {};
+  state_->prefix = longPath(path_);
+  if (!state_->prefix.empty() && state_->prefix.back() != L'\\') state_->prefix += L'\\';
+  return entries;
+}
+
+// Windows reads a listed file as any other, but keeps the one handle for its stamp.
+SchemeFolder::StampedRead SchemeFolder::read(const Name& name) const {
+  BY_HANDLE_FILE_INFORMATION info{};
+  StampedRead result{readLong(state_->prefix + name, info), {}};
+  if (result.read.record) result.stamp = stampOf(info);
+  return result;
+}
+
+std::optional<FileStamp> SchemeFolder::stamp(const Name& name) const {
+  const Handle file = openUnfollowed(state_->prefix + name, 0);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!file.valid() || !GetFileInformationByHandle(file.get(), &info) || !isPlainFile(info)) {
+    return std::nullopt;
+  }
+  return stampOf(info);
+}
+
+// The stamp is compared on the handle that removes the file: nothing can come in between.
+SchemeFolder::RemoveResult SchemeFolder::remove(const Name& name, const FileStamp& stamp) const {
+  const Handle file = openUnfollowed(state_->prefix + name, DELETE);
+  if (!file.valid()) {
+    const DWORD error = GetLastError();
+    if (isMissing(error)) return {Removal::Gone, {}};
+    return {Removal::Failed, windowsErrorText(error)};
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file.get(), &info)) {
+    return {Removal::Failed, windowsErrorText(GetLastError())};
+  }
+  if (stampOf(info) != stamp) return {Removal::Changed, {}};
+  FILE_DISPOSITION_INFO disposition{TRUE};
+  if (!SetFileInformationByHandle(file.get(), FileDispositionInfo, &disposition,
+                                  sizeof disposition)) {
+    return {Removal::Failed, windowsErrorText(GetLastError())};
+  }
+  return {};
 }
 
 std::optional<std::string> nameRefusal(const std::filesystem::path& path) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -173,6 +174,44 @@ TEST_F(Prune, AFolderThatCannotBeReadFails) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.rfind("zarvel-cli: cannot read " + utf8(dir / "missing") + ": ", 0), 0u)
       << run.err;
+}
+
+// Enough schemes for the reads and removals to be shared out, two of them written at each
+// moment: the newest stay, the rest go newest first, one moment's by name.
+TEST(PruneMany, RemovesTheOldestInTheOrderOfTheirTimes) {
+  testsupport::TempDir dir;
+  ASSERT_EQ(
+      runCli({"generate", "--count", "300", "--seed", "7", "--out", utf8(dir.path())}).exitCode,
+      kExitOk);
+  const auto now = fs::file_time_type::clock::now();
+  std::vector<std::pair<fs::file_time_type, std::string>> schemes;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    const auto written = now - std::chrono::hours(1 + schemes.size() / 2);
+    fs::last_write_time(entry.path(), written);
+    schemes.emplace_back(written, utf8(entry.path()));
+  }
+  ASSERT_EQ(schemes.size(), 300u);
+  std::sort(schemes.begin(), schemes.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  std::string removed;
+  std::string wouldRemove;
+  for (std::size_t i = 40; i < schemes.size(); ++i) {
+    removed += "removed " + schemes[i].second + "\n";
+    wouldRemove += "would remove " + schemes[i].second + "\n";
+  }
+  std::vector<std::string> kept;
+  for (std::size_t i = 0; i < 40; ++i) kept.push_back(utf8(fs::path(schemes[i].second).filename()));
+  std::sort(kept.begin(), kept.end());
+
+  const auto dry = runCli({"prune", utf8(dir.path()), "--keep", "40", "--dry-run"});
+  EXPECT_EQ(dry.exitCode, kExitOk) << dry.err;
+  EXPECT_EQ(dry.out, wouldRemove + "would remove 260 of 300 generated schemes, keeping 40\n");
+
+  const auto run = runCli({"prune", utf8(dir.path()), "--keep", "40"});
+  EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+  EXPECT_EQ(run.out, removed + "removed 260 of 300 generated schemes, kept 40\n");
+  EXPECT_EQ(dir.names(), kept);
 }
 
 }  // namespace

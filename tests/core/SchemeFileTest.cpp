@@ -8,8 +8,10 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -532,6 +534,112 @@ TEST(ReadListedSchemeFile, ReadsAsReadSchemeFileWithTheTime) {
 #endif
 }
 
+// A folder's listing, its reads, and the stamps that the removals compare.
+TEST(SchemeFolder, ListsAndReadsAsTheListedReadDoes) {
+  testsupport::TempDir dir;
+  namespace fs = std::filesystem;
+  writeRaw(dir / "v2.wsc", image(kSchemeSize));
+  writeRaw(dir / "other.wsc", image(kSchemeSize, "schm"));
+  fs::last_write_time(dir / "v2.wsc", fs::file_time_type::clock::now() - std::chrono::hours(5));
+  fs::create_directory(dir / "folder.wsc");
+  std::map<std::string, bool> expected = {
+      {"v2.wsc", true}, {"other.wsc", true}, {"folder.wsc", false}};
+#ifndef _WIN32
+  fs::create_symlink(dir / "v2.wsc", dir / "link.wsc");
+  expected["link.wsc"] = false;
+#endif
+
+  SchemeFolder folder(dir.path());
+  std::error_code error;
+  std::map<std::string, bool> listed;
+  for (const auto& entry : folder.list(error)) {
+    listed[fs::path(entry.name).string()] = entry.regularFile;
+  }
+  ASSERT_FALSE(error) << error.message();
+  EXPECT_EQ(listed, expected);
+
+  expected["missing"] = false;
+  for (const auto& [name, regular] : expected) {
+    const auto read = folder.read(fs::path(name).native());
+    const auto plain = readListedSchemeFile(dir / name);
+    EXPECT_EQ(read.read.error, plain.read.error) << name;
+    EXPECT_EQ(read.read.record, plain.read.record) << name;
+    // A folder, a link or nothing has no stamp of its own to remove it by.
+    EXPECT_EQ(folder.stamp(fs::path(name).native()).has_value(), regular) << name;
+  }
+  const auto v2 = folder.read(fs::path("v2.wsc").native());
+  EXPECT_EQ(v2.stamp.written, fs::last_write_time(dir / "v2.wsc"));
+  EXPECT_EQ(v2.stamp.size, kSchemeSize);
+  // Reading leaves the stamp as it was.
+  EXPECT_EQ(folder.stamp(fs::path("v2.wsc").native()), v2.stamp);
+
+  SchemeFolder missing(dir / "missing");
+  EXPECT_TRUE(missing.list(error).empty());
+  EXPECT_TRUE(error);
+}
+
+// A removal takes the file that was read and nothing else: whatever took its place or
+// changed it since stays.
+TEST(SchemeFolder, RemovesOnlyTheFileThatWasRead) {
+  namespace fs = std::filesystem;
+  using Removal = SchemeFolder::Removal;
+  struct Case {
+    const char* meanwhile;
+    std::function<void(const fs::path&)> change;
+    Removal outcome;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](const fs::path&) {}, Removal::Removed},
+      {"another file renamed over it",
+       [](const fs::path& file) {
+         writeRaw(file.parent_path() / "new", image(kSchemeSize));
+         fs::rename(file.parent_path() / "new", file);
+       },
+       Removal::Changed},
+      {"written again where it lies",
+       [](const fs::path& file) { writeRaw(file, image(kVersion1Size, "SCHM", 1)); },
+       Removal::Changed},
+      {"its time set",
+       [](const fs::path& file) {
+         fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(1));
+       },
+       Removal::Changed},
+      {"removed", [](const fs::path& file) { fs::remove(file); }, Removal::Gone},
+      {"a folder in its place",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+       },
+       Removal::Changed},
+#ifndef _WIN32
+      {"a link to it in its place",
+       [](const fs::path& file) {
+         fs::rename(file, file.parent_path() / "moved");
+         fs::create_symlink(file.parent_path() / "moved", file);
+       },
+       Removal::Changed},
+#endif
+  };
+  for (const auto& c : cases) {
+    testsupport::TempDir dir;
+    writeRaw(dir / "scheme.wsc", image(kSchemeSize));
+    SchemeFolder folder(dir.path());
+    std::error_code error;
+    ASSERT_EQ(folder.list(error).size(), 1u) << error.message();
+    const auto name = fs::path("scheme.wsc").native();
+    const auto read = folder.read(name);
+    ASSERT_TRUE(read.read.record) << c.meanwhile;
+
+    c.change(dir / "scheme.wsc");
+    const auto before = dir.names();
+    const auto removed = folder.remove(name, read.stamp);
+    EXPECT_EQ(removed.outcome, c.outcome) << c.meanwhile << ": " << removed.detail;
+    auto after = before;
+    if (c.outcome == Removal::Removed) std::erase(after, "scheme.wsc");
+    EXPECT_EQ(dir.names(), after) << c.meanwhile;
+  }
+}
+
 // A write killed part-way leaves its temporary file behind. The next write into that folder
 // removes those older than ten minutes, and nothing else: a younger one may belong to a
 // write under way.
@@ -940,6 +1048,35 @@ WriteResult writeAsUser(const std::filesystem::path& path, rlim_t fileSizeLimit 
   ::waitpid(child, nullptr, 0);
   if (answer.size() < 2 || answer.rfind("test:", 0) == 0) return WriteResult{false, answer};
   return WriteResult{answer[0] == '1', answer.substr(2), answer[1] == '1'};
+}
+
+// Another user's schemes are read like one's own, though the system will not leave their
+// access time alone for this user: the listed read goes on without that.
+TEST(SchemeFolder, ReadsAnotherUsersFiles) {
+  if (!runAsRoot()) GTEST_SKIP() << "only root can give a file to another user";
+  testsupport::TempDir dir;
+  ::chmod(dir.path().c_str(), 0755);
+  writeRaw(dir / "a.wsc", image(kSchemeSize));
+  writeRaw(dir / "b.wsc", image(kSchemeSize));
+  const Account user = unprivileged();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int status = 2;  // could not become the user
+    if (::setgroups(0, nullptr) == 0 && ::setresgid(user.gid, user.gid, user.gid) == 0 &&
+        ::setresuid(user.uid, user.uid, user.uid) == 0) {
+      SchemeFolder folder(dir.path());
+      std::error_code error;
+      status = folder.list(error).size() == 2 ? 0 : 3;
+      for (const char* name : {"a.wsc", "b.wsc"}) {
+        if (!folder.read(name).read.record) status = 1;
+      }
+    }
+    ::_exit(status);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not read, 2: not the user, 3: not listed";
 }
 
 enum class Owner { User, Other };
