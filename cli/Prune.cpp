@@ -14,6 +14,7 @@
 #include "cli/Utf8Path.h"
 #include "core/Fingerprint.h"
 #include "core/SchemeFile.h"
+#include "core/SchemeFolder.h"
 
 namespace zarvelcli {
 

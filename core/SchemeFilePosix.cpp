@@ -21,6 +21,7 @@
 
 #include "core/SchemeFile.h"
 #include "core/SchemeFileParts.h"
+#include "core/SchemeFolder.h"
 
 namespace modSchemes {
 

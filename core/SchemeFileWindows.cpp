@@ -14,6 +14,7 @@
 #include "core/FileNames.h"
 #include "core/SchemeFile.h"
 #include "core/SchemeFileParts.h"
+#include "core/SchemeFolder.h"
 #include "core/WindowsError.h"
 #include "core/WindowsHandle.h"
 

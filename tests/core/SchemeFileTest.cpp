@@ -37,6 +37,7 @@
 
 #include "core/FileNames.h"
 #include "core/SchemeFile.h"
+#include "core/SchemeFolder.h"
 #include "support/TempDir.h"
 
 namespace modSchemes {
