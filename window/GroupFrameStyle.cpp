@@ -20,13 +20,15 @@ constexpr int kFrameTopGap = 3;
 
 GroupFrameStyle::GroupFrameStyle(QObject* owner) : QProxyStyle(QApplication::style()->name()) {
   setParent(owner);
-  if (baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
-    frame_ = QPixmap::fromImage(zarvelPicture(QString::fromLatin1(kFusionFrame)));
-  }
+  fusion_ = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 void GroupFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {
+  if (element == PE_FrameGroupBox && fusion_ && !frameRead_) {
+    frameRead_ = true;
+    frame_ = QPixmap::fromImage(zarvelPicture(QString::fromLatin1(kFusionFrame)));
+  }
   if (element != PE_FrameGroupBox || frame_.isNull()) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;

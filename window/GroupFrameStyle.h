@@ -19,5 +19,8 @@ class GroupFrameStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
 
  private:
-  QPixmap frame_;  // null where the base style's own drawing is used
+  bool fusion_ = false;
+  // Read at the first frame drawn, after the window is on screen, as Fusion reads it.
+  mutable QPixmap frame_;
+  mutable bool frameRead_ = false;
 };
