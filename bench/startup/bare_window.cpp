@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zarvel team
 
-// The yardstick for the editor's start-up: a fixed window of about as many plain widgets
-// as the editor has (line edits, picture labels, check boxes), and nothing else.
+// The yardstick for the editor's start-up: a fixed window of as many plain Qt widgets of each
+// kind as the editor builds (400 under its window: value boxes, picture and text labels, check
+// boxes, buttons, titled frames, pages), all shown, and nothing else.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -30,8 +35,8 @@ int main(int argc, char** argv) {
 
   QPixmap picture(16, 16);
   picture.fill(Qt::darkGreen);
-  const std::array<WidgetKind, 3> kinds{{
-      {252, 20,
+  const std::array<WidgetKind, 9> kinds{{
+      {273, 20,
        [](QWidget* p, int) {
          auto* box = new QLineEdit(QStringLiteral("0"), p);
          box->setMaxLength(3);
@@ -43,8 +48,16 @@ int main(int argc, char** argv) {
          label->setPixmap(picture);
          return label;
        }},
-      {40, 60,
+      {20, 60, [](QWidget* p, int i) { return new QLabel(QStringLiteral("Label %1").arg(i), p); }},
+      {23, 60,
        [](QWidget* p, int i) { return new QCheckBox(QStringLiteral("Flag %1").arg(i), p); }},
+      {9, 60, [](QWidget* p, int i) { return new QPushButton(QStringLiteral("Do %1").arg(i), p); }},
+      {2, 60,
+       [](QWidget* p, int i) { return new QRadioButton(QStringLiteral("Pick %1").arg(i), p); }},
+      {6, 60,
+       [](QWidget* p, int i) { return new QGroupBox(QStringLiteral("Group %1").arg(i), p); }},
+      {1, 20, [](QWidget* p, int) { return new QFrame(p); }},
+      {3, 20, [](QWidget* p, int) { return new QWidget(p); }},
   }};
   int x = 4;
   int y = 4;

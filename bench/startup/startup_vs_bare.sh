@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Zarvel team
 
-# Start-up of the editor against a bare Qt window of about as many widgets, seen from
+# Start-up of the editor against a bare Qt window of as many widgets of each kind, seen from
 # outside: zarvel_map_probe starts each program under a private Xvfb and times it to the
 # MapNotify of its window, then reads its peak memory a second later. The two run in
 # interleaved pairs; prints medians and the ratios editor / bare.
