@@ -38,17 +38,6 @@ struct ReadResult {
 // file is opened, without blocking, and never more than 298 bytes are read.
 [[nodiscard]] ReadResult readSchemeFile(const std::filesystem::path& path);
 
-// readSchemeFile for a file that a folder's listing has shown as a regular one, with the
-// time it was last written: for going through thousands of schemes, it asks the system as
-// little as it can (on Linux: open, fstat, one read, close) and, where the system lets it,
-// leaves the file's access time alone. A file swapped for anything else since the listing
-// is still not read.
-struct ListedSchemeFile {
-  ReadResult read;
-  std::filesystem::file_time_type written{};  // set when read.error is None
-};
-[[nodiscard]] ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path);
-
 // A user's own save is flushed to disk before it replaces the old file; a
 // generated scheme, which can be rolled again, is not.
 enum class Durability { Flushed, Fast };

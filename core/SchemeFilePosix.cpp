@@ -256,14 +256,6 @@ FileStamp stampOf(const struct stat& info) {
 
 }  // namespace
 
-ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path) {
-  if (holdsNul(path)) return {failure(ReadError::NotRegularFile)};
-  struct stat info {};
-  ListedSchemeFile listed{readListedAt(AT_FDCWD, path.c_str(), info), {}};
-  if (listed.read.record) listed.written = fileTime(info.st_mtim);
-  return listed;
-}
-
 struct SchemeFolder::State {
   DIR* dir = nullptr;
   int fd = -1;  // until the listing: a call before it fails, not looks in the current folder

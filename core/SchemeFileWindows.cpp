@@ -208,18 +208,6 @@ ReadResult readSchemeFile(const std::filesystem::path& path) {
   return readLong(longPath(path), info);
 }
 
-// Windows lists no folder fast enough to matter beside its file calls: the plain read,
-// and the time asked for after.
-ListedSchemeFile readListedSchemeFile(const std::filesystem::path& path) {
-  ListedSchemeFile listed{readSchemeFile(path), {}};
-  if (listed.read.record) {
-    std::error_code error;
-    listed.written = std::filesystem::last_write_time(path, error);
-    if (error) listed.read = failure(ReadError::CannotRead, error.message());
-  }
-  return listed;
-}
-
 namespace {
 
 std::filesystem::file_time_type fileTime(const FILETIME& time) {

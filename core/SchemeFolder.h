@@ -32,7 +32,7 @@ struct FileStamp {
 // name in it, not a whole path, and a folder moved or replaced meanwhile is not followed.
 // Windows takes the folder's full path each time. Reads and removals may run on several
 // threads at once. Its system parts live in SchemeFilePosix.cpp and SchemeFileWindows.cpp,
-// beside the listed read they share.
+// beside the reads they share.
 class SchemeFolder {
  public:
   using Name = std::filesystem::path::string_type;
@@ -58,7 +58,10 @@ class SchemeFolder {
   // Opens the folder and lists it, "." and ".." left out. Once, before the calls below.
   [[nodiscard]] std::vector<Entry> list(std::error_code& error);
 
-  // readListedSchemeFile of a listed file, with its stamp.
+  // readSchemeFile of a file that the listing showed as a regular one, with its stamp. It
+  // asks the system as little as it can (on POSIX: open, fstat, one read, close) and, where
+  // the system lets it, leaves the file's access time alone. A file swapped for anything
+  // else since the listing is still not read.
   [[nodiscard]] StampedRead read(const Name& name) const;
 
   // The stamp of a regular file, a link not followed; nothing for anything else.

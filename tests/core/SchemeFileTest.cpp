@@ -509,42 +509,21 @@ INSTANTIATE_TEST_SUITE_P(Durabilities, WriteSchemeFileTest,
                                                                                 : "Fast");
                          });
 
-// The listed read answers as the plain one does, and tells the time the file was written.
-TEST(ReadListedSchemeFile, ReadsAsReadSchemeFileWithTheTime) {
+// A folder's listing, its reads, and the stamps that the removals compare.
+TEST(SchemeFolder, ListsAndReadsAsThePlainReadDoes) {
   testsupport::TempDir dir;
   namespace fs = std::filesystem;
   writeRaw(dir / "v2.wsc", image(kSchemeSize));
   writeRaw(dir / "v1.wsc", image(kVersion1Size, "SCHM", 1));
   writeRaw(dir / "long.wsc", image(kSchemeSize + 1));
   writeRaw(dir / "other.wsc", image(kSchemeSize, "schm"));
-  fs::last_write_time(dir / "v1.wsc", fs::file_time_type::clock::now() - std::chrono::hours(5));
-  fs::create_directory(dir / "folder.wsc");
-  for (const char* name : {"v2.wsc", "v1.wsc", "long.wsc", "other.wsc", "folder.wsc", "missing"}) {
-    const auto listed = readListedSchemeFile(dir / name);
-    const auto plain = readSchemeFile(dir / name);
-    EXPECT_EQ(listed.read.error, plain.error) << name;
-    EXPECT_EQ(listed.read.record, plain.record) << name;
-    if (listed.read.record) {
-      EXPECT_EQ(listed.written, fs::last_write_time(dir / name)) << name;
-    }
-  }
-#ifndef _WIN32
-  // A link put where the listing saw a file is not followed.
-  fs::create_symlink(dir / "v2.wsc", dir / "link.wsc");
-  EXPECT_EQ(readListedSchemeFile(dir / "link.wsc").read.error, ReadError::NotRegularFile);
-#endif
-}
-
-// A folder's listing, its reads, and the stamps that the removals compare.
-TEST(SchemeFolder, ListsAndReadsAsTheListedReadDoes) {
-  testsupport::TempDir dir;
-  namespace fs = std::filesystem;
-  writeRaw(dir / "v2.wsc", image(kSchemeSize));
-  writeRaw(dir / "other.wsc", image(kSchemeSize, "schm"));
   fs::last_write_time(dir / "v2.wsc", fs::file_time_type::clock::now() - std::chrono::hours(5));
   fs::create_directory(dir / "folder.wsc");
-  std::map<std::string, bool> expected = {
-      {"v2.wsc", true}, {"other.wsc", true}, {"folder.wsc", false}};
+  std::map<std::string, bool> expected = {{"v2.wsc", true},
+                                          {"v1.wsc", true},
+                                          {"long.wsc", true},
+                                          {"other.wsc", true},
+                                          {"folder.wsc", false}};
 #ifndef _WIN32
   fs::create_symlink(dir / "v2.wsc", dir / "link.wsc");
   expected["link.wsc"] = false;
@@ -561,10 +540,14 @@ TEST(SchemeFolder, ListsAndReadsAsTheListedReadDoes) {
 
   expected["missing"] = false;
   for (const auto& [name, regular] : expected) {
+    // It answers as the plain read does; a link put where the listing saw a file is not
+    // followed.
     const auto read = folder.read(fs::path(name).native());
-    const auto plain = readListedSchemeFile(dir / name);
-    EXPECT_EQ(read.read.error, plain.read.error) << name;
-    EXPECT_EQ(read.read.record, plain.read.record) << name;
+    const auto plain = readSchemeFile(dir / name);
+    EXPECT_EQ(read.read.error,
+              regular || name == "missing" ? plain.error : ReadError::NotRegularFile)
+        << name;
+    EXPECT_EQ(read.read.record, regular ? plain.record : std::nullopt) << name;
     // A folder, a link or nothing has no stamp of its own to remove it by.
     EXPECT_EQ(folder.stamp(fs::path(name).native()).has_value(), regular) << name;
   }
