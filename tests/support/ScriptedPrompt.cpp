@@ -28,7 +28,8 @@ std::optional<QString> ScriptedPrompt::input(const QString& title, const QString
                                              const QString& defaultText) {
   inputs.push_back({title, prompt, defaultText});
   if (inputAnswers.empty()) return std::nullopt;
-  std::optional<QString> answer = inputAnswers.front();
+  std::optional<QString> answer;
+  answer.swap(inputAnswers.front());
   inputAnswers.pop_front();
   return answer;
 }
@@ -37,7 +38,8 @@ std::optional<QString> ScriptedPrompt::openFile(const QString& title, const QStr
                                                 const QStringList& filters) {
   opens.push_back({title, folder, filters});
   if (openAnswers.empty()) return std::nullopt;
-  std::optional<QString> answer = openAnswers.front();
+  std::optional<QString> answer;
+  answer.swap(openAnswers.front());
   openAnswers.pop_front();
   return answer;
 }
