@@ -12,8 +12,9 @@ zarvel_add_test(zarvel_app_tests
   LIBS zarvel_app
   EDITOR)
 # The built editor is run as a player starts it.
-target_compile_definitions(zarvel_app_tests PRIVATE ZARVEL_PATH="$<TARGET_FILE:zarvel>"
-  ZARVEL_VERSION="${PROJECT_VERSION}")
+# Only the file that runs it learns where the build put it (see cli.cmake).
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/app/CommandLineTest.cpp PROPERTIES
+  COMPILE_DEFINITIONS "ZARVEL_PATH=\"$<TARGET_FILE:zarvel>\";ZARVEL_VERSION=\"${PROJECT_VERSION}\"")
 add_dependencies(zarvel_app_tests zarvel)
 if(WIN32)
   # The hand-over's floods read the process's memory.

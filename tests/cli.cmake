@@ -14,7 +14,11 @@ zarvel_add_test(zarvel_cli_tests
     ${CMAKE_CURRENT_LIST_DIR}/cli/PruneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/RunProgram.cpp
   LIBS zarvel_cli_lib)
-target_compile_definitions(zarvel_cli_tests PRIVATE ZARVEL_CLI_PATH="$<TARGET_FILE:zarvel-cli>")
+# Only the files that run the program learn where the build put it: a path in every file's
+# flags would keep a fresh clone from finding any of them in ccache.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/cli/BinaryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cli/WriteErrorTest.cpp
+  PROPERTIES COMPILE_DEFINITIONS ZARVEL_CLI_PATH="$<TARGET_FILE:zarvel-cli>")
 add_dependencies(zarvel_cli_tests zarvel-cli)
 
 if(NOT CMAKE_CROSSCOMPILING)

@@ -14,8 +14,9 @@ zarvel_add_test(zarvel_platform_tests QT
     ${CMAKE_CURRENT_LIST_DIR}/platform/SingleInstanceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/HandoverTest.cpp
   LIBS zarvel_platform_desktop)
-target_compile_definitions(zarvel_platform_tests PRIVATE
-  ZARVEL_LOCK_HOLDER="$<TARGET_FILE:zarvel_lock_holder>")
+# Only the file that runs it learns where the build put it (see cli.cmake).
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/platform/SingleInstanceTest.cpp PROPERTIES
+  COMPILE_DEFINITIONS ZARVEL_LOCK_HOLDER="$<TARGET_FILE:zarvel_lock_holder>")
 add_dependencies(zarvel_platform_tests zarvel_lock_holder)
 # The hand-over's tests read the pipe's permissions and the process's memory on Windows.
 if(WIN32)

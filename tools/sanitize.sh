@@ -4,7 +4,8 @@
 # The whole Linux test suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # real-window tests and a short run of every fuzz target included, in build-sanitize/.
 # Needs clang-14 and libclang-rt-14-dev beside the usual test packages. Lean on purpose:
-# -O1 with line tables only, no benchmarks.
+# -O1 with line tables only, no benchmarks. No precompiled headers: clang writes the clone's
+# absolute paths into them, so every file that used one would miss ccache in a fresh clone.
 # Usage: tools/sanitize.sh [extra ctest arguments]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +16,8 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER="$compiler" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-  -DZARVEL_BUILD_BENCH=OFF -DZARVEL_SANITIZE=ON -DZARVEL_FUZZ=ON
+  -DZARVEL_BUILD_BENCH=OFF -DZARVEL_SANITIZE=ON -DZARVEL_FUZZ=ON \
+  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 cmake --build "$build"
 
 # The suppressions name system libraries only: our own leaks must fail the run.
