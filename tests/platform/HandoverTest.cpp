@@ -600,10 +600,11 @@ TEST_F(HandoverLink, AWholeMessageNeverWaitsBehindStalledSenders) {
   for (int i = 0; i < platform::kHandoverSenders; ++i) {
     stalled.push_back(&send(QStringLiteral("/stalled/%1.wsc").arg(i).toUtf8(), false));
   }
-  // Each sender is read when it is taken: a path behind them shows they all have places.
-  std::future<bool> handed = handOverMeanwhile(QStringLiteral("/whole/first.wsc"));
+  // Each sender is read when it is taken: a whole path behind them, all its bytes there by
+  // then, shows they all have places. (A sender that is taken before its bytes come needs a
+  // place itself, and takes the oldest's.)
+  send("/whole/first.wsc");
   ASSERT_TRUE(receives(QStringLiteral("/whole/first.wsc")));
-  EXPECT_TRUE(handed.get());
   for (RawSender* sender : stalled) EXPECT_FALSE(sender->droppedByServer());
 
   RawSender& newcomer = send("/stalled/newcomer.wsc", false);
