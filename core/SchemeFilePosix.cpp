@@ -201,7 +201,7 @@ std::atomic<int> keepAccessTime{O_NOATIME};
 std::atomic<int> keepAccessTime{0};
 #endif
 
-// The listed read of a name in an open folder, or of a path with AT_FDCWD. `info` is what
+// The read of a listed name in an open folder. `info` is what
 // fstat said of the file read.
 ReadResult readListedAt(int folder, const char* name, struct stat& info) {
   // The listing said "regular file": no stat first. O_NOFOLLOW and O_NONBLOCK keep a link or

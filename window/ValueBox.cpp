@@ -105,7 +105,7 @@ void ValueBox::showValue(int value) {
 
 void ValueBox::setActive(bool active) {
   // Rows are switched often, and a line edit redoes its state even when nothing changes.
-  if (isActive() == active && testAttribute(Qt::WA_TransparentForMouseEvents) == !active) return;
+  if (isActive() == active) return;
   setReadOnly(!active);
   setAttribute(Qt::WA_TransparentForMouseEvents, !active);
 }
