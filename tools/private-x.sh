@@ -37,11 +37,16 @@ private_x_start() {
     { echo "needs Xvfb and xdotool (apt-get install xvfb xdotool)" >&2; exit 1; }
   work=$(mktemp -d)
   trap private_x_cleanup EXIT
-  # Xvfb picks a free display itself and writes its number once it listens.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # Xvfb picks a free display itself and writes its number once it listens. Without a reset
+  # when its last client leaves, each program of a script meets the same server.
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   private_x_track $!
   wait_until '[[ -s "$work/display" ]]' || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
   export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
+  # A client that gets in shows that the server answers; once, a program started at this
+  # point could not connect, and the server's own words are what tell why.
+  wait_until 'xprop -root >/dev/null 2>&1' ||
+    { echo "Xvfb does not answer on $DISPLAY" >&2; cat "$work/xvfb.log" >&2; exit 1; }
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
